@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/sequence/Sequence.h"
+
+namespace engine {
+
+class Entity;
+class Transform;
+class Scene;
+class World;
+class Time;
+class Collider;
+struct Contact;
+
+// Behaviour attached to an entity. The world calls the hooks below; a component overrides those it
+// needs. Services arrive through one Construct(A&, B&, ...) before OnCreated.
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    Entity& GetEntity() const { return *_entity; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+    World& GetWorld() const;
+    const Time& GetTime() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, created, and on an entity that is active in the hierarchy.
+    bool IsActiveAndEnabled() const { return _live; }
+    bool HasStarted() const { return _started; }
+
+    // Starts a timed sequence owned by this component; it stops with the component (see SequenceRunner).
+    SequenceHandle StartSequence(Sequence sequence);
+    void StopAllSequences();
+
+    template <typename T>
+    T* GetComponent() const;
+
+    // Hooks, in the order of a component's life.
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnStart() {}
+    virtual void OnFrame() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnContactBegin(const Contact&) {}
+    virtual void OnContactStay(const Contact&) {}
+    virtual void OnContactEnd(const Contact&) {}
+    virtual void OnTriggerBegin(Collider&) {}
+    virtual void OnTriggerEnd(Collider&) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
+
+private:
+    friend class Entity;
+    friend class Scene;
+
+    void RefreshLive();
+    void MarkForDestroy() { MarkDestroyRequested(); }
+
+    Entity* _entity = nullptr;
+    bool _enabled = true;
+    bool _created = false;
+    bool _started = false;
+    bool _live = false;
+    bool _startQueued = false;
+};
+
+}  // namespace engine

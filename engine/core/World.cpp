@@ -1,0 +1,101 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+World::World(uint64_t seed)
+    : _random(seed), _sequences(_time), _persistent(std::make_unique<Scene>(*this, "Persistent", &_projectContainer)) {}
+
+World::~World() {
+    // Components are told of their destruction while the systems they use still exist.
+    _scenes.clear();
+    _persistent->DestroyAllNow();
+}
+
+Scene& World::CreateScene(std::string name) {
+    _scenes.push_back(std::make_unique<Scene>(*this, std::move(name), &_projectContainer));
+    return *_scenes.back();
+}
+
+void World::UnloadScene(Scene& scene) {
+    auto found = std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& owned) { return owned.get() == &scene; });
+    if (found == _scenes.end()) return;
+    std::unique_ptr<Scene> owned = std::move(*found);
+    _scenes.erase(found);
+    owned->DestroyAllNow();
+}
+
+void World::UnloadAllScenes() {
+    while (!_scenes.empty()) UnloadScene(*_scenes.back());
+}
+
+std::vector<Scene*> World::Scenes() const {
+    std::vector<Scene*> scenes;
+    for (const auto& scene : _scenes) scenes.push_back(scene.get());
+    scenes.push_back(_persistent.get());
+    return scenes;
+}
+
+void World::KeepAcrossScenes(Entity& entity) {
+    Entity& root = entity.GetTransform().Root()->GetEntity();
+    root.GetScene().MoveRootTo(root, *_persistent);
+}
+
+void World::AddSystem(WorldSystem& system) {
+    if (std::find(_systems.begin(), _systems.end(), &system) == _systems.end()) _systems.push_back(&system);
+}
+
+void World::RemoveSystem(WorldSystem& system) { std::erase(_systems, &system); }
+
+void World::ForEachLiveComponent(const std::function<void(Component&)>& visit) {
+    for (Scene* scene : Scenes()) scene->ForEachLiveComponent(visit);
+}
+
+void World::Tick(float realSeconds) {
+    float scaledSeconds = _time.BeginFrame(realSeconds);
+    for (Scene* scene : Scenes()) scene->RunPendingStarts();
+    RunPhysicsSteps(scaledSeconds);
+    for (WorldSystem* system : std::vector(_systems)) system->OnInput(*this);
+    for (Scene* scene : Scenes()) scene->RunPendingStarts();
+    ForEachLiveComponent([](Component& component) { component.OnFrame(); });
+    _sequences.Update();
+    for (WorldSystem* system : std::vector(_systems)) system->OnAnimate(*this);
+    for (Scene* scene : Scenes()) scene->FlushDestroyed();
+    for (WorldSystem* system : std::vector(_systems)) system->OnRender(*this);
+}
+
+void World::RunPhysicsSteps(float scaledSeconds) {
+    _physicsAccumulator += scaledSeconds;
+    // The step length is read before every step: slow motion may change it between steps.
+    while (_physicsAccumulator + 1e-7 >= _time.FixedDeltaTime()) {
+        const float step = _time.FixedDeltaTime();
+        _physicsAccumulator -= step;
+        _time.SetInPhysicsStep(true);
+        ForEachLiveComponent([](Component& component) { component.OnPhysicsStep(); });
+        for (WorldSystem* system : std::vector(_systems)) system->OnPhysicsStep(*this, step);
+        _time.SetInPhysicsStep(false);
+    }
+}
+
+void World::Advance(double realSeconds, float frameSeconds) {
+    const long frames = std::lround(realSeconds / frameSeconds);
+    for (long i = 0; i < frames && !_quitRequested; ++i) Tick(frameSeconds);
+}
+
+void World::SetApplicationPaused(bool paused) {
+    if (_paused == paused) return;
+    _paused = paused;
+    ForEachLiveComponent([paused](Component& component) { component.OnApplicationPause(paused); });
+    for (WorldSystem* system : std::vector(_systems)) system->OnApplicationPause(*this, paused);
+}
+
+void World::Quit() {
+    if (_quitRequested) return;
+    _quitRequested = true;
+    ForEachLiveComponent([](Component& component) { component.OnApplicationQuit(); });
+    for (WorldSystem* system : std::vector(_systems)) system->OnApplicationQuit(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/di/Container.h"
+#include "engine/sequence/SequenceRunner.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The frame loop. Each frame: physics steps from an accumulator of scaled time, input, OnStart of
+// new components, OnFrame, sequences, animation (tweens), late destruction, render.
+class World {
+public:
+    explicit World(uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Time& GetTime() { return _time; }
+    const Time& GetTime() const { return _time; }
+    Random& GetRandom() { return _random; }
+    SequenceRunner& Sequences() { return _sequences; }
+    Container& ProjectContainer() { return _projectContainer; }
+
+    // The scene of objects kept across scene loads; it holds the project context's services.
+    Scene& PersistentScene() { return *_persistent; }
+    Scene& CreateScene(std::string name);
+    // Destroys every entity of the scene now and removes it.
+    void UnloadScene(Scene& scene);
+    // Every scene but the persistent one goes.
+    void UnloadAllScenes();
+    std::vector<Scene*> Scenes() const;
+    void KeepAcrossScenes(Entity& entity);
+
+    void AddSystem(WorldSystem& system);
+    void RemoveSystem(WorldSystem& system);
+    template <typename T>
+    T* FindSystem() const {
+        for (WorldSystem* system : _systems) {
+            if (auto* typed = dynamic_cast<T*>(system)) return typed;
+        }
+        return nullptr;
+    }
+
+    // One frame of the given real seconds.
+    void Tick(float realSeconds);
+    // Runs frames of 1/60 s of real time until this many real seconds have passed (headless clock).
+    void Advance(double realSeconds, float frameSeconds = 1.0f / 60.0f);
+
+    void SetApplicationPaused(bool paused);
+    bool IsApplicationPaused() const { return _paused; }
+    void Quit();
+    bool QuitRequested() const { return _quitRequested; }
+
+    template <typename T>
+    T* FindFirstOfType(bool includeInactive = false) const {
+        for (Scene* scene : Scenes()) {
+            if (T* found = scene->FindFirstOfType<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+
+    template <typename T>
+    std::vector<T*> FindAllOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (Scene* scene : Scenes()) {
+            for (T* component : scene->FindAllOfType<T>(includeInactive)) found.push_back(component);
+        }
+        return found;
+    }
+
+private:
+    void RunPhysicsSteps(float scaledSeconds);
+    void ForEachLiveComponent(const std::function<void(Component&)>& visit);
+
+    Time _time;
+    Random _random;
+    SequenceRunner _sequences;
+    Container _projectContainer;
+    std::unique_ptr<Scene> _persistent;
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::vector<WorldSystem*> _systems;
+    double _physicsAccumulator = 0.0;
+    bool _paused = false;
+    bool _quitRequested = false;
+};
+
+}  // namespace engine
