@@ -1,0 +1,1 @@
+#include "game/services/ads/InterstitialShower.h"
