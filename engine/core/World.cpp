@@ -20,6 +20,22 @@ Scene& World::CreateScene(std::string name) {
 }
 
 void World::UnloadScene(Scene& scene) {
+    if (!_inFrame) {
+        UnloadSceneNow(scene);
+        return;
+    }
+    if (std::find(_scenesToUnload.begin(), _scenesToUnload.end(), &scene) == _scenesToUnload.end()) {
+        _scenesToUnload.push_back(&scene);
+    }
+}
+
+void World::FlushUnloadedScenes() {
+    auto scenes = std::move(_scenesToUnload);
+    _scenesToUnload.clear();
+    for (Scene* scene : scenes) UnloadSceneNow(*scene);
+}
+
+void World::UnloadSceneNow(Scene& scene) {
     auto found = std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& owned) { return owned.get() == &scene; });
     if (found == _scenes.end()) return;
     std::unique_ptr<Scene> owned = std::move(*found);
@@ -28,7 +44,9 @@ void World::UnloadScene(Scene& scene) {
 }
 
 void World::UnloadAllScenes() {
-    while (!_scenes.empty()) UnloadScene(*_scenes.back());
+    std::vector<Scene*> scenes;
+    for (const auto& scene : _scenes) scenes.push_back(scene.get());
+    for (Scene* scene : scenes) UnloadScene(*scene);
 }
 
 std::vector<Scene*> World::Scenes() const {
@@ -54,6 +72,7 @@ void World::ForEachLiveComponent(const std::function<void(Component&)>& visit) {
 }
 
 void World::Tick(float realSeconds) {
+    _inFrame = true;
     float scaledSeconds = _time.BeginFrame(realSeconds);
     for (Scene* scene : Scenes()) scene->RunPendingStarts();
     RunPhysicsSteps(scaledSeconds);
@@ -63,6 +82,8 @@ void World::Tick(float realSeconds) {
     _sequences.Update();
     for (WorldSystem* system : std::vector(_systems)) system->OnAnimate(*this);
     for (Scene* scene : Scenes()) scene->FlushDestroyed();
+    FlushUnloadedScenes();
+    _inFrame = false;
     for (WorldSystem* system : std::vector(_systems)) system->OnRender(*this);
 }
 

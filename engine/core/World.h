@@ -32,7 +32,7 @@ public:
     // The scene of objects kept across scene loads; it holds the project context's services.
     Scene& PersistentScene() { return *_persistent; }
     Scene& CreateScene(std::string name);
-    // Destroys every entity of the scene now and removes it.
+    // The scene's entities are destroyed at the end of the frame (or at once outside a frame).
     void UnloadScene(Scene& scene);
     // Every scene but the persistent one goes.
     void UnloadAllScenes();
@@ -78,6 +78,8 @@ public:
 
 private:
     void RunPhysicsSteps(float scaledSeconds);
+    void UnloadSceneNow(Scene& scene);
+    void FlushUnloadedScenes();
     void ForEachLiveComponent(const std::function<void(Component&)>& visit);
 
     Time _time;
@@ -87,6 +89,8 @@ private:
     std::unique_ptr<Scene> _persistent;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::vector<WorldSystem*> _systems;
+    std::vector<Scene*> _scenesToUnload;
+    bool _inFrame = false;
     double _physicsAccumulator = 0.0;
     bool _paused = false;
     bool _quitRequested = false;

@@ -1,0 +1,13 @@
+#include "game/core/GameBootstrap.h"
+
+#include "game/core/ProjectInstaller.h"
+
+namespace game {
+
+void GameBootstrap::Start(engine::World& world, const engine::Templates& templates) {
+    ProjectInstaller::Install(world, templates);
+    engine::Scene& startScene = world.CreateScene(kStartSceneKey);
+    templates.BuildScene(kStartSceneKey, startScene);
+}
+
+}  // namespace game

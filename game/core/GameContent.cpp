@@ -1,0 +1,57 @@
+#include "game/core/GameContent.h"
+
+#include "game/common/audio/AudioSourceManager.h"
+#include "game/core/CameraController.h"
+#include "game/core/ContentLoader.h"
+#include "game/core/GameInitializer.h"
+#include "game/core/GameStateManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/ProjectInstaller.h"
+#include "game/persistence/GameSaveManager.h"
+#include "game/progression/meta/MetaManager.h"
+#include "game/progression/shop/ShopService.h"
+#include "game/services/ads/InterstitialShower.h"
+#include "game/services/purchase/InAppPurchaseService.h"
+#include "game/ui/UIFacade.h"
+#include "game/ui/currency/CurrencyAnimator.h"
+#include "game/ui/loading/LoadingCanvas.h"
+
+namespace game {
+
+namespace {
+
+template <typename T>
+void RegisterService(engine::Templates& templates, const std::string& key, const std::string& name) {
+    templates.RegisterTemplate(key, [name](engine::Scene& scene, engine::Transform* parent) -> engine::Entity& {
+        engine::Entity& entity = scene.CreateEntity(name, parent);
+        entity.AddComponent<T>();
+        return entity;
+    });
+}
+
+void BuildStartScene(engine::Scene& scene) { scene.CreateEntity("GameInitializer").AddComponent<GameInitializer>(); }
+
+void BuildGameScene(engine::Scene& scene) {
+    scene.CreateEntity("UI").AddComponent<UIFacade>();
+    scene.CreateEntity("Cameras").AddComponent<CameraController>();
+    scene.CreateEntity("InterstitialShower").AddComponent<InterstitialShower>();
+    scene.CreateEntity("Audio").AddComponent<AudioSourceManager>();
+    scene.CreateEntity("CurrencyAnimator").AddComponent<CurrencyAnimator>();
+    scene.CreateEntity("Meta").AddComponent<MetaManager>();
+    scene.CreateEntity("Content").SetTag(ContentLoader::kContentParentTag);
+}
+
+}  // namespace
+
+void RegisterGameContent(engine::Templates& templates) {
+    RegisterService<LevelManager>(templates, "Services/LevelManager", "LevelManager");
+    RegisterService<GameSaveManager>(templates, "Services/GameSaveManager", "GameSaveManager");
+    RegisterService<LoadingCanvas>(templates, "Services/LoadingCanvas", "LoadingCanvas");
+    RegisterService<ShopService>(templates, "Services/ShopService", "ShopService");
+    RegisterService<InAppPurchaseService>(templates, "Services/InAppPurchaseService", "InAppPurchaseService");
+    RegisterService<GameStateManager>(templates, "Services/GameStateManager", "GameStateManager");
+    templates.RegisterScene("Scenes/Start", BuildStartScene);
+    templates.RegisterScene(ProjectInstaller::kGameSceneKey, BuildGameScene);
+}
+
+}  // namespace game

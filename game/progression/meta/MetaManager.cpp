@@ -1,0 +1,1 @@
+#include "game/progression/meta/MetaManager.h"
