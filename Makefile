@@ -1,0 +1,38 @@
+# make play: install what is missing, build a release build and play (a window where there is a
+#            display, else a headless autoplay run of three levels that prints its summary).
+# make test: install what is missing, build the test build (AddressSanitizer + UBSan), run every test.
+# make bench: install what is missing, build the benchmarks (release) and run them.
+
+JOBS ?= $(shell nproc)
+RELEASE := build/release
+TEST := build/test
+CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+
+.PHONY: play test bench deps release test-build clean
+
+deps:
+	@bash tools/install-packages.sh
+
+release: deps
+	cmake -S . -B $(RELEASE) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DBRIM_TESTS=OFF -DBRIM_BENCH=ON
+	cmake --build $(RELEASE) -j $(JOBS)
+
+play: release
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		$(RELEASE)/app/brimwarden; \
+	else \
+		$(RELEASE)/app/brimwarden --headless --autoplay --levels 3 --seed 1; \
+	fi
+
+test-build: deps
+	cmake -S . -B $(TEST) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DBRIM_SANITIZE=ON -DBRIM_TESTS=ON
+	cmake --build $(TEST) -j $(JOBS)
+
+test: test-build
+	cd $(TEST) && ctest --output-on-failure -j $(JOBS)
+
+bench: release
+	@for b in $$(find $(RELEASE)/bench -type f -executable -name 'bench_*' | sort); do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/content/Templates.h"
+#include "engine/core/World.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace game {
+
+struct SessionOptions {
+    bool headless = true;
+    bool autoplay = false;
+    int levels = -1;  // stop after this many completed levels; -1: no limit
+    double seconds = -1.0;  // stop after this many simulated seconds; -1: no limit
+    std::filesystem::path dataDir;
+    uint64_t seed = 1;
+    std::string screenshotPath;
+    double screenshotAt = -1.0;
+};
+
+// What a run reports at exit, as one JSON line.
+struct SessionSummary {
+    std::string stopReason;
+    std::string state;
+    int levelsCompleted = 0;
+    int overallLevel = 0;
+    int deaths = 0;
+    long long coins = 0;
+    long long blocks = 0;
+    long long keys = 0;
+    double simSeconds = 0.0;
+    double wallSeconds = 0.0;
+    uint64_t frames = 0;
+
+    std::string ToJson() const;
+};
+
+// One run of the game: the world, its content and the loop that drives it until a stop condition.
+class GameSession {
+public:
+    explicit GameSession(SessionOptions options);
+    ~GameSession();
+
+    engine::World& GetWorld() { return *_world; }
+    const engine::Templates& GetTemplates() const { return _templates; }
+    const SessionOptions& Options() const { return _options; }
+
+    // Wires the project context and the start scene; the game scene loads on the first frames.
+    void Boot();
+    // One frame of the simulated clock (1/60 s).
+    void Step();
+    // Runs until a stop condition holds; returns the summary.
+    SessionSummary Run();
+    SessionSummary Summarize(const std::string& stopReason) const;
+
+private:
+    std::string StopReason() const;
+
+    SessionOptions _options;
+    engine::Templates _templates;
+    std::unique_ptr<engine::World> _world;
+    std::chrono::steady_clock::time_point _wallStart;
+};
+
+}  // namespace game
