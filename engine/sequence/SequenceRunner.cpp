@@ -69,6 +69,7 @@ void SequenceRunner::Stop(uint64_t id) {
     Entry* entry = FindEntry(id);
     if (!entry || entry->stopped || entry->finished) return;
     entry->stopped = true;
+    _anyEnded = true;
     // A sequence waiting on a child takes the child down with it.
     uint64_t child = entry->handle.promise().waitKind == Sequence::WaitKind::Child ? entry->handle.promise().waitChild : 0;
     if (child) Stop(child);
@@ -77,7 +78,10 @@ void SequenceRunner::Stop(uint64_t id) {
 
 void SequenceRunner::StopAllOwnedBy(ObjectId owner) {
     for (size_t i = 0; i < _entries.size(); ++i) {
-        if (_entries[i].owner == owner && !_entries[i].finished) _entries[i].stopped = true;
+        if (_entries[i].owner == owner && !_entries[i].finished && !_entries[i].stopped) {
+            _entries[i].stopped = true;
+            _anyEnded = true;
+        }
     }
     RemoveEnded();
 }
@@ -101,6 +105,7 @@ void SequenceRunner::Update() {
         if (entry.stopped || entry.finished) continue;
         if (!ObjectRegistry::Find(entry.owner)) {
             entry.stopped = true;
+            _anyEnded = true;
             continue;
         }
         const uint64_t id = entry.id;
@@ -110,18 +115,15 @@ void SequenceRunner::Update() {
     RemoveEnded();
 }
 
+// Entries are appended in id order and removed in place, so they stay sorted by id.
 SequenceRunner::Entry* SequenceRunner::FindEntry(uint64_t id) {
-    for (auto& entry : _entries) {
-        if (entry.id == id) return &entry;
-    }
-    return nullptr;
+    auto found = std::lower_bound(_entries.begin(), _entries.end(), id,
+                                  [](const Entry& entry, uint64_t key) { return entry.id < key; });
+    return (found != _entries.end() && found->id == id) ? &*found : nullptr;
 }
 
 const SequenceRunner::Entry* SequenceRunner::FindEntry(uint64_t id) const {
-    for (const auto& entry : _entries) {
-        if (entry.id == id) return &entry;
-    }
-    return nullptr;
+    return const_cast<SequenceRunner*>(this)->FindEntry(id);
 }
 
 bool SequenceRunner::IsWaitOver(Entry& entry) {
@@ -155,6 +157,7 @@ void SequenceRunner::Resume(uint64_t id) {
     entry->executing = false;
     if (!handle.done()) return;
     entry->finished = true;
+    _anyEnded = true;
     ReportError(handle);
     // A parent waiting on this child continues in the same frame, as if the child were inline.
     Entry* parent = entry->parent ? FindEntry(entry->parent) : nullptr;
@@ -177,7 +180,8 @@ void SequenceRunner::ReportError(Sequence::Handle handle) {
 
 void SequenceRunner::RemoveEnded() {
     // Frames are destroyed only when no sequence is executing, so a sequence may stop itself.
-    if (_updateDepth > 0) return;
+    if (_updateDepth > 0 || !_anyEnded) return;
+    _anyEnded = false;
     for (auto& entry : _entries) {
         if ((entry.stopped || entry.finished) && entry.handle) {
             entry.handle.destroy();

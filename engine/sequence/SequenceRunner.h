@@ -54,6 +54,7 @@ private:
     std::vector<Entry> _entries;
     uint64_t _nextId = 1;
     int _updateDepth = 0;
+    bool _anyEnded = false;
 };
 
 }  // namespace engine
