@@ -34,13 +34,21 @@ size_t OffsetOfExcessNesting(std::string_view text, int maxDepth) {
 }
 
 // nlohmann's messages start with "[json.exception.parse_error.101] "; the tag means nothing to a reader.
-std::string WithoutExceptionTag(const char* what) {
+// The "last read" part quotes the input, so bytes outside printable ASCII are escaped: a message with
+// broken UTF-8 in it would spoil the log it goes to.
+std::string ReadableMessage(const char* what) {
     std::string_view message(what);
     if (!message.empty() && message.front() == '[') {
         const size_t close = message.find("] ");
         if (close != std::string_view::npos) message.remove_prefix(close + 2);
     }
-    return std::string(message);
+    std::string readable;
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f) readable += c;
+        else readable += fmt::format("\\x{:02x}", byte);
+    }
+    return readable;
 }
 
 template <typename Json>
@@ -60,7 +68,7 @@ bool Parse(std::string_view text, Json& out, std::string& error, int maxDepth) {
         error = fmt::format("nesting deeper than {} levels at byte {}", maxDepth,
                             OffsetOfExcessNesting(text, maxDepth));
     } catch (const nlohmann::json::exception& e) {
-        error = WithoutExceptionTag(e.what());
+        error = ReadableMessage(e.what());
     } catch (const std::exception& e) {
         error = fmt::format("cannot parse JSON: {}", e.what());
     }

@@ -60,6 +60,7 @@ TEST(SafeJson, MalformedTextGivesPositionedError) {
         EXPECT_FALSE(ParseJsonSafe(c.text, out, error));
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
         EXPECT_EQ(error.find("json.exception"), std::string::npos) << error;
+        for (char ch : error) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << "the error quotes the input escaped: " << error;
     }
 }
 
