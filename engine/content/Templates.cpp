@@ -11,6 +11,13 @@ void Templates::RegisterScene(std::string key, SceneBuilder builder) {
 void Templates::ExtendScene(const std::string& key, SceneBuilder builder) { _scenes[key].push_back(std::move(builder)); }
 
 void Templates::RegisterTemplate(std::string key, EntityBuilder builder) {
+    _templates[std::move(key)] = [builder = std::move(builder)](Scene& scene, Transform* parent,
+                                                               const ContentNode&) -> Entity& {
+        return builder(scene, parent);
+    };
+}
+
+void Templates::RegisterTunedTemplate(std::string key, TunedBuilder builder) {
     _templates[std::move(key)] = std::move(builder);
 }
 
@@ -34,12 +41,18 @@ void Templates::BuildScene(const std::string& key, Scene& scene) const {
 }
 
 Entity& Templates::Instantiate(const std::string& key, Scene& scene, Transform* parent) const {
+    static const ContentNode::Json noTuning = ContentNode::Json::object();
+    return Instantiate(key, scene, parent, ContentNode(noTuning, key));
+}
+
+Entity& Templates::Instantiate(const std::string& key, Scene& scene, Transform* parent,
+                               const ContentNode& tuning) const {
     auto found = _templates.find(key);
     if (found == _templates.end()) throw ConfigurationError("no template registered as \"" + key + "\"");
     scene.BeginBatch();
     Entity* entity = nullptr;
     try {
-        entity = &found->second(scene, parent);
+        entity = &found->second(scene, parent, tuning);
     } catch (...) {
         scene.EndBatch();
         throw;
