@@ -1,7 +1,91 @@
 #include "game/services/analytics/AnalyticsEventSender.h"
 
+#include "engine/log/Log.h"
+#include "game/services/vexaro/VexaroContext.h"
+
+#include <fmt/format.h>
+
 namespace game {
 
-void AnalyticsEventSender::SendProgressionEvent(ProgressionStatus, const std::string&, const std::string&) {}
+namespace {
+
+// Runs one SDK's part of an event; a failure there must not keep the event from the others.
+template <typename Call>
+void Guarded(const char* sdk, Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        engine::Log::Error("[Vexaro SDK] {} rejected an event: {}", sdk, error.what());
+    }
+}
+
+GameProgressionStatus ToGameStatus(ProgressionStatus status) {
+    switch (status) {
+        case ProgressionStatus::Start: return GameProgressionStatus::Start;
+        case ProgressionStatus::Complete: return GameProgressionStatus::Complete;
+        case ProgressionStatus::Fail: return GameProgressionStatus::Fail;
+    }
+    return GameProgressionStatus::Start;
+}
+
+void SendDesign(const std::string& gameAnalyticsId, const std::string& first, const std::string& second) {
+    VexaroContext* context = VexaroContext::Current();
+    if (!context) return;
+    Guarded("game analytics", [&] { context->GameAnalytics().AddDesignEvent(gameAnalyticsId); });
+    Guarded("app metrics", [&] { context->AppMetrics().ReportEvent("Design", {{first, second}}); });
+}
+
+}  // namespace
+
+const char* ToString(ProgressionStatus status) {
+    switch (status) {
+        case ProgressionStatus::Start: return "Start";
+        case ProgressionStatus::Complete: return "Complete";
+        case ProgressionStatus::Fail: return "Fail";
+    }
+    return "?";
+}
+
+std::string AnalyticsEventSender::NumberText(float value) { return fmt::format("{}", value); }
+
+void AnalyticsEventSender::SendProgressionEvent(ProgressionStatus status, const std::string& first,
+                                                const std::string& second) {
+    VexaroContext* context = VexaroContext::Current();
+    if (!context) return;
+    Guarded("game analytics", [&] { context->GameAnalytics().AddProgressionEvent(ToGameStatus(status), first + "_" + second); });
+    Guarded("app analytics", [&] { context->AppAnalytics().LogEvent(fmt::format("{}_{}_{}", ToString(status), first, second)); });
+    Guarded("app metrics", [&] {
+        context->AppMetrics().ReportEvent(fmt::format("progression_{}", ToString(status)), {{first, second}});
+    });
+}
+
+void AnalyticsEventSender::SendDesignEvent(const std::string& first, float second) {
+    VexaroContext* context = VexaroContext::Current();
+    if (!context) return;
+    Guarded("game analytics", [&] { context->GameAnalytics().AddDesignEvent(first, second); });
+    Guarded("app metrics", [&] { context->AppMetrics().ReportEvent("Design", {{first, second}}); });
+}
+
+void AnalyticsEventSender::SendDesignEvent(const std::string& first, const std::string& second) {
+    SendDesign(first + ":" + second, first, second);
+}
+
+void AnalyticsEventSender::SendDesignEvent(const std::string& first, const std::string& second, const std::string& third) {
+    SendDesign(first + ":" + second + ":" + third, first, second);
+}
+
+void AnalyticsEventSender::SendDesignEvent(const std::string& first, const std::string& second, float third) {
+    SendDesign(fmt::format("{}:{}:{}", first, second, NumberText(third)), first, second);
+}
+
+void AnalyticsEventSender::SendDesignEvent(const std::string& first, const std::string& second, float third, float fourth) {
+    SendDesign(fmt::format("{}:{}:{}:{}", first, second, NumberText(third), NumberText(fourth)), first, second);
+}
+
+void AnalyticsEventSender::SendAdEvent(const std::string& first, const std::string& second) {
+    VexaroContext* context = VexaroContext::Current();
+    if (!context) return;
+    Guarded("app metrics", [&] { context->AppMetrics().ReportEvent("Ad", {{first, second}}); });
+}
 
 }  // namespace game

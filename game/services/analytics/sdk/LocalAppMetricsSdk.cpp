@@ -1,0 +1,26 @@
+#include "game/services/analytics/sdk/LocalAppMetricsSdk.h"
+
+#include <stdexcept>
+
+namespace game {
+
+void LocalAppMetricsSdk::Activate(const std::string& apiKey) {
+    if (apiKey.empty()) throw std::invalid_argument("the app metrics API key is missing");
+    _queue.Open();
+}
+
+void LocalAppMetricsSdk::ReportEvent(const std::string& name, const nlohmann::ordered_json& parameters) {
+    _queue.Add({{"event", name}, {"params", parameters}});
+}
+
+void LocalAppMetricsSdk::ReportRevenue(const nlohmann::ordered_json& revenue) {
+    _queue.Add({{"event", "revenue"}, {"revenue", revenue}});
+}
+
+void LocalAppMetricsSdk::ReportUserProfile(const nlohmann::ordered_json& attributes) {
+    _queue.Add({{"event", "user_profile"}, {"attributes", attributes}});
+}
+
+void LocalAppMetricsSdk::SendEventsBuffer() { _queue.Add({{"event", "send_events_buffer"}}); }
+
+}  // namespace game
