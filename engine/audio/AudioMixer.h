@@ -29,7 +29,7 @@ public:
     float MasterVolume() const;
     void SetMasterVolume(float volume);
 
-    // The name needs not be unique; FindSource returns the first match.
+    // Names need not be unique; FindSource returns the first match.
     AudioSource& CreateSource(std::string name);
     void DestroySource(AudioSource& source);
     AudioSource* FindSource(std::string_view name) const;

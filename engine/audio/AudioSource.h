@@ -22,6 +22,7 @@ public:
 
     const std::string& Name() const { return _name; }
 
+    // Setting a clip stops the source and rewinds it.
     void SetClip(ClipPtr clip);
     ClipPtr Clip() const;
     void SetVolume(float volume);

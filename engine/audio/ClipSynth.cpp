@@ -117,10 +117,12 @@ std::vector<float> Win(int rate, Random&) {
     SynthBuffer b(rate, 1.5);
     const std::array<double, 4> notes{72, 76, 79, 84};
     for (size_t i = 0; i < notes.size(); ++i) {
+        // The last note rings to the end of the clip.
         const double start = 0.12 * i;
-        const double length = (i + 1 == notes.size() ? 1.5 : 0.4) - (i + 1 == notes.size() ? start : 0.0);
+        const bool last = i + 1 == notes.size();
+        const double length = last ? 1.5 - start : 0.4;
         b.Add(SynthTone{.Start = start, .Length = length, .StartHz = Note(notes[i]), .Shape = Wave::Triangle, .Amplitude = 0.5f,
-                        .Decay = i + 1 == notes.size() ? 0.4 : 0.15, .VibratoHz = 6, .VibratoDepth = 0.004});
+                        .Decay = last ? 0.4 : 0.15, .VibratoHz = 6, .VibratoDepth = 0.004});
         b.Add(SynthTone{.Start = start, .Length = length, .StartHz = Note(notes[i] + 12), .Amplitude = 0.15f, .Decay = 0.2});
     }
     b.Add(SynthTone{.Start = 0.36, .Length = 1.14, .StartHz = Note(60), .Shape = Wave::Triangle, .Amplitude = 0.3f, .Decay = 0.5});

@@ -16,7 +16,7 @@
 
 namespace engine {
 
-// Named pools of entities that are made once and reused ("BloodExplosion", "Coin", ...). Each pool
+// Named pools of entities that are made once and reused ("HitSparks", "Coin", ...). Each pool
 // has a factory that builds one entity in the pool's scene. Get activates an idle entity of the pool
 // at a place (making a new one when none is idle); Release deactivates it and keeps it for the next
 // Get. Entities destroyed by anyone else while pooled are simply forgotten.

@@ -51,38 +51,38 @@ protected:
 };
 
 TEST_F(ObjectPoolTest, PrewarmedEntitiesWaitIdleAndAreReused) {
-    ASSERT_TRUE(pool.AddPool("BloodExplosion", ProbeFactory("Blood"), 2));
+    ASSERT_TRUE(pool.AddPool("HitSparks", ProbeFactory("Sparks"), 2));
     EXPECT_EQ(made, 2);
-    EXPECT_EQ(pool.IdleCount("BloodExplosion"), 2u);
+    EXPECT_EQ(pool.IdleCount("HitSparks"), 2u);
     for (Probe* probe : scene.FindAllOfType<Probe>(true)) {
         EXPECT_EQ(probe->created, 1);
         EXPECT_EQ(probe->enabled, 0) << "idle entities never wake";
     }
 
-    Entity* first = pool.Get("BloodExplosion", {1, 2, 3});
-    Entity* second = pool.Get("BloodExplosion", {4, 5, 6});
-    Entity* third = pool.Get("BloodExplosion", {7, 8, 9});
+    Entity* first = pool.Get("HitSparks", {1, 2, 3});
+    Entity* second = pool.Get("HitSparks", {4, 5, 6});
+    Entity* third = pool.Get("HitSparks", {7, 8, 9});
     ASSERT_TRUE(first && second && third);
     EXPECT_EQ(made, 3) << "the third Get finds the pool empty and makes one";
     EXPECT_EQ((std::set<Entity*>{first, second, third}).size(), 3u);
     for (Entity* entity : {first, second, third}) EXPECT_TRUE(entity->IsActiveInHierarchy());
     EXPECT_EQ(third->GetComponent<Probe>()->enabledAt, glm::vec3(7, 8, 9)) << "a new entity wakes where it was asked for";
-    EXPECT_EQ(pool.ActiveCount("BloodExplosion"), 3u);
+    EXPECT_EQ(pool.ActiveCount("HitSparks"), 3u);
 
     EXPECT_TRUE(pool.Release(*second));
     EXPECT_FALSE(second->ActiveSelf());
     EXPECT_FALSE(pool.Release(*second)) << "an idle entity is not released twice";
-    EXPECT_EQ(pool.IdleCount("BloodExplosion"), 1u);
+    EXPECT_EQ(pool.IdleCount("HitSparks"), 1u);
 
-    Entity* again = pool.Get("BloodExplosion", {0, 1, 0}, glm::angleAxis(1.0f, glm::vec3(0, 1, 0)));
+    Entity* again = pool.Get("HitSparks", {0, 1, 0}, glm::angleAxis(1.0f, glm::vec3(0, 1, 0)));
     EXPECT_EQ(again, second);
     EXPECT_EQ(again->GetComponent<Probe>()->enabledAt, glm::vec3(0, 1, 0)) << "placed before it wakes";
     EXPECT_NEAR(glm::angle(again->GetTransform().Rotation()), 1.0f, 1e-5);
     EXPECT_EQ(made, 3);
 
     pool.ReleaseAll();
-    EXPECT_EQ(pool.ActiveCount("BloodExplosion"), 0u);
-    EXPECT_EQ(pool.IdleCount("BloodExplosion"), 3u);
+    EXPECT_EQ(pool.ActiveCount("HitSparks"), 0u);
+    EXPECT_EQ(pool.IdleCount("HitSparks"), 3u);
 }
 
 TEST_F(ObjectPoolTest, MisuseIsRefusedWithoutHarm) {
