@@ -1,23 +1,91 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/persistence/GameSaveData.h"
+#include "game/persistence/SkinType.h"
+#include "game/progression/meta/MetaConfig.h"
+
+#include <optional>
+#include <vector>
 
 namespace game {
 
 class LevelManager;
 class ShopService;
 
-// Owns the player's progress and is the only writer of the save file.
+// Owns the player's progress for the whole run and is the only writer of the save file. Every
+// operation that changes progress writes the whole file before it returns, then raises the bus
+// events that keep the screens and the player model in step. Others read the record through
+// Data() and change it only through these operations.
 class GameSaveManager : public engine::Component {
 public:
-    void Construct(LevelManager& levelManager, ShopService& shopService);
+    // Reads the furniture list from content/meta/MetaConfig.json; throws RecordFormatError when
+    // that file is malformed.
+    GameSaveManager();
+    explicit GameSaveManager(MetaConfig metaConfig);
 
-    int GetKeysCount() const { return 0; }
-    int OverallLevel() const { return 0; }
+    void Construct(LevelManager& levelManager, ShopService& shopService);
+    // Loads the save file and adds the entries a new game or a changed catalogue needs
+    // (they reach the file with the next write).
+    void OnCreated() override;
+
+    const GameSaveData& Data() const { return _gameSaveData; }
+    int OverallLevel() const { return _gameSaveData.OverallLevel; }
+    const MetaConfig& GetMetaConfig() const { return _metaConfig; }
+
+    // Currencies. IAP is never stored: these return 0 for it and change nothing. Amounts that are
+    // not finite numbers are refused (logged) and leave the balance as it was.
+    double AddCurrency(CurrencyType currencyType, double amount);
+    // Does not check the balance: callers test GetCurrency first; a balance may go below zero.
+    double SpendCurrency(CurrencyType currencyType, double amount);
+    // The balance in single precision, rounded down to a whole number.
+    double GetCurrency(CurrencyType currencyType);
+
+    // Chest keys: at most 3 are held; a fourth is lost.
+    int IncreaseKeysCount();
+    int DecreaseKeysCount();
+    int GetKeysCount() const;
+
+    void UnlockAllSkins();
+    std::optional<SkinDataSave> GetSkinDataSaveByID(int id, SkinType skinType) const;
+    // Equips the skin (unlocking it when locked); raises the buy event for a locked skin, then the
+    // type's update event. Nothing happens for the skin already in use.
+    void UseSkin(int id, SkinType skinType);
+    // UseSkin without the update event.
+    void UseSkinWithoutUpdate(int id, SkinType skinType);
+    // Shows the skin through the type's update event without changing or writing anything.
+    void TryOnSkin(int id, SkinType skinType);
+    // The locked entries among the skins the shop offers, in shop order.
+    std::vector<SkinDataSave> GetLockedSkins(SkinType skinType) const;
+
+    // Throws std::invalid_argument when no piece has the id.
+    MetaDataSave GetMetaDataSaveByID(int metaBuildingID) const;
+    void SetMetaBuildingState(int metaBuildingID, MetaFurnitureState state);
+
+    void IncreaseLevel();
+    void DecreaseLevel();
+    // A new game, written at once.
+    void Reset();
 
 private:
-    LevelManager* _levelManager = nullptr;
-    ShopService* _shopService = nullptr;
+    void StoreDataSaveInit();
+    // Another SkinType value than Weapon and Skin is an std::invalid_argument named "skinType".
+    std::vector<SkinDataSave>& GetDataSaveByType(SkinType skinType);
+    const std::vector<SkinDataSave>& GetDataSaveByType(SkinType skinType) const;
+    int& GetIDByType(SkinType skinType);
+    void CallProperUpdateEventByType(SkinType skinType);
+    // The shared steps of UseSkin and UseSkinWithoutUpdate; false when the skin already was in use.
+    bool EquipSkin(int id, SkinType skinType);
+    CurrencyData* FindCurrency(CurrencyType currencyType);
+    double ChangeCurrency(CurrencyType currencyType, double delta, double amountWhenNew);
+    void UpdateLevelIndices();
+    void Save();
+
+    MetaConfig _metaConfig;
+    engine::Ref<LevelManager> _levelManager;
+    engine::Ref<ShopService> _shopService;
+    GameSaveData _gameSaveData;
 };
 
 }  // namespace game

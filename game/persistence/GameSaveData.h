@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/persistence/BaseSaveData.h"
+#include "game/persistence/CurrencyData.h"
+#include "game/persistence/MetaDataSave.h"
+#include "game/persistence/SkinDataSave.h"
+
+#include <vector>
+
+namespace game {
+
+// The player's whole progress, written as one JSON object to SaveData.json. The fields are in the
+// order of the keys in the file.
+struct GameSaveData : BaseSaveData {
+    // Index into the tutorial levels: min(OverallLevel, tutorial level count).
+    int TutorialLevel = 0;
+    // Index into the starting levels: min(OverallLevel - tutorial count, starting count); negative
+    // while tutorial levels remain.
+    int StartingLevel = 0;
+    // Levels completed; the level shown to the player is OverallLevel + 1.
+    int OverallLevel = 0;
+    // One entry per currency met so far.
+    std::vector<CurrencyData> Currencies;
+    // 0 to 3.
+    int KeysForChests = 0;
+    // One entry per skin, in the shop's order.
+    std::vector<SkinDataSave> WeaponDataSaves;
+    std::vector<SkinDataSave> SkinDataSaves;
+    int CurrentWeaponID = 0;
+    int CurrentSkinID = 0;
+    // One entry per piece of meta-room furniture.
+    std::vector<MetaDataSave> MetaDataSaves;
+
+    friend bool operator==(const GameSaveData&, const GameSaveData&) = default;
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/progression/meta/MetaConfig.h"
+
+#include "engine/json/SafeJson.h"
+#include "game/persistence/JsonRecordReader.h"
+
+namespace game {
+
+namespace {
+
+MetaConfig::BuildingSettings ReadPiece(const JsonRecordReader& entry) {
+    MetaConfig::BuildingSettings piece;
+    entry.Require("ID", piece.ID, 0);
+    entry.Read("Name", piece.Name);
+    entry.Require("PriceInBlocks", piece.PriceInBlocks);
+    entry.Require("CoinsIncomePerMin", piece.CoinsIncomePerMin);
+    entry.Read("BaseIcon", piece.BaseIcon);
+    entry.Read("PremiumIcon", piece.PremiumIcon);
+    if (piece.PriceInBlocks < 0) throw entry.Error("PriceInBlocks", "expected a price of 0 or more");
+    if (piece.CoinsIncomePerMin < 0) throw entry.Error("CoinsIncomePerMin", "expected an income of 0 or more");
+    return piece;
+}
+
+}  // namespace
+
+std::filesystem::path MetaConfig::DefaultFile() {
+    return std::filesystem::path(BRIM_CONTENT_DIR) / "meta" / "MetaConfig.json";
+}
+
+MetaConfig MetaConfig::Load() { return Load(DefaultFile()); }
+
+MetaConfig MetaConfig::Load(const std::filesystem::path& file) {
+    nlohmann::ordered_json json;
+    std::string error;
+    if (!engine::ReadJsonFile(file, json, error)) throw RecordFormatError(error);
+    try {
+        const JsonRecordReader config(json, "");
+        std::vector<BuildingSettings> pieces;
+        config.RequireObjects("buildingSettingsArray",
+                              [&pieces](const JsonRecordReader& entry, size_t) { pieces.push_back(ReadPiece(entry)); });
+        return MetaConfig(std::move(pieces));
+    } catch (const RecordFormatError& e) {
+        throw RecordFormatError(file.string() + ": " + e.what());
+    }
+}
+
+const MetaConfig::BuildingSettings* MetaConfig::GetBuildingSettingsByID(int id) const {
+    for (auto piece = _buildingSettingsArray.rbegin(); piece != _buildingSettingsArray.rend(); ++piece) {
+        if (piece->ID == id) return &*piece;
+    }
+    return nullptr;
+}
+
+}  // namespace game
