@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/FontAtlas.h"
+#include "engine/render/GlApi.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/UiDrawList.h"
+
+#include <glm/glm.hpp>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Draws the UI list over the scene in its order, in one pass: plain quads, the built-in sprites
+// (drawn as shapes in the shader, so they stay sharp at any size), fills and texts.
+// Sprites: "Circle", "RoundedRect", "Ring", "Heart", "Coin", "Block", "Key", and "Vignette" (a
+// radial gradient: clear centre, coloured edges). An unknown sprite key draws a plain quad.
+// Radial fills start at the top and run clockwise.
+class GlUiRenderer {
+public:
+    GlUiRenderer(const GlApi& gl, FontAtlas& font);
+    ~GlUiRenderer();
+    GlUiRenderer(const GlUiRenderer&) = delete;
+    GlUiRenderer& operator=(const GlUiRenderer&) = delete;
+
+    bool Initialize();
+    // uiScale turns the list's window pixels into drawable pixels.
+    void Render(const UiDrawList& list, glm::ivec2 viewportSize, float uiScale);
+
+    // The shader's code for a sprite key; 0 for a plain quad.
+    static int SpriteCode(const std::string& sprite);
+
+private:
+    struct Vertex {
+        glm::vec2 Position;
+        glm::vec2 Uv;
+        glm::vec4 Colour;
+        glm::vec4 Params;  // sprite code, fill method, fill amount, unused
+        glm::vec2 Size;  // the quad's size in pixels
+    };
+
+    void AddQuad(const UiQuad& quad, float uiScale);
+    void AddText(const UiText& text, float uiScale);
+    void Push(const glm::vec2 corners[4], glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& colour, const glm::vec4& params,
+              glm::vec2 size);
+    void RefreshFontTexture();
+
+    const GlApi& _gl;
+    FontAtlas& _font;
+    GlProgram _program;
+    GLuint _vertexArray = 0;
+    GLuint _vertexBuffer = 0;
+    GLuint _fontTexture = 0;
+    uint64_t _fontRevision = 0;
+    std::vector<Vertex> _vertices;
+    std::vector<GlyphQuad> _glyphs;
+    std::set<std::string> _warnedSprites;
+};
+
+}  // namespace engine

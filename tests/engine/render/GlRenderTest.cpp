@@ -1,0 +1,186 @@
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderBackend.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/window/Window.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 270;
+constexpr int kHeight = 480;
+
+struct Image {
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint8_t> Rgba;
+
+    glm::ivec4 At(int x, int y) const {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x)) * 4;
+        return {Rgba[i], Rgba[i + 1], Rgba[i + 2], Rgba[i + 3]};
+    }
+    glm::ivec4 At(glm::vec2 point) const { return At(static_cast<int>(point.x), static_cast<int>(point.y)); }
+    size_t DistinctColours() const {
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i + 3 < Rgba.size(); i += 4) {
+            colours.insert(uint32_t{Rgba[i]} << 16 | uint32_t{Rgba[i + 1]} << 8 | Rgba[i + 2]);
+        }
+        return colours.size();
+    }
+};
+
+Image LoadPng(const std::filesystem::path& path) {
+    Image image;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &image.Width, &image.Height, &channels, 4);
+    if (!pixels) return image;
+    image.Rgba.assign(pixels, pixels + static_cast<size_t>(image.Width) * image.Height * 4);
+    stbi_image_free(pixels);
+    return image;
+}
+
+int Brightness(const glm::ivec4& colour) { return colour.r + colour.g + colour.b; }
+
+UiQuad Quad(glm::vec2 min, glm::vec2 max, glm::vec4 colour, std::string sprite = "",
+            FillMethod fill = FillMethod::None, float amount = 1.0f) {
+    UiQuad quad;
+    quad.min = min;
+    quad.max = max;
+    quad.colour = colour;
+    quad.sprite = std::move(sprite);
+    quad.fillMethod = fill;
+    quad.fillAmount = amount;
+    return quad;
+}
+
+UiText Text(glm::vec2 min, glm::vec2 max, std::string text, float size, glm::vec4 colour) {
+    UiText item;
+    item.min = min;
+    item.max = max;
+    item.text = std::move(text);
+    item.fontSize = size;
+    item.colour = colour;
+    return item;
+}
+
+// A small scene under a real GL context. Without a display (or a GL driver) every test skips.
+class GlRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WindowSettings settings;
+        settings.Title = "render test";
+        settings.Width = kWidth;
+        settings.Height = kHeight;
+        settings.Hidden = true;
+        settings.VSync = false;
+        settings.TargetFrameRate = 0;
+        window = Window::Create(settings);
+        if (!window) GTEST_SKIP() << "no display or GL context here (run under xvfb-run or SDL_VIDEODRIVER=offscreen)";
+        backend = GlRenderBackend::Create(&Window::GetProcAddress);
+        if (!backend) GTEST_SKIP() << "the GL context lacks what the renderer needs";
+        system = std::make_unique<RenderSystem>(*backend);
+        world.AddSystem(*system);
+        system->SetViewport(window->DrawableSize(), window->PixelScale());
+        system->SetUiDrawList(&ui);
+        // BRIM_RENDER_TEST_OUT keeps the pictures for a look.
+        const char* keep = std::getenv("BRIM_RENDER_TEST_OUT");
+        keepPictures = keep && *keep;
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        directory = keepPictures ? std::filesystem::path(keep) / name : std::filesystem::temp_directory_path() / ("render_test_" + name);
+        std::filesystem::create_directories(directory);
+    }
+
+    void TearDown() override {
+        if (system) world.RemoveSystem(*system);
+        std::error_code error;
+        if (!keepPictures) std::filesystem::remove_all(directory, error);
+    }
+
+    void BuildScene() {
+        Scene& scene = world.CreateScene("Test");
+        Entity& floor = scene.CreateEntity("Floor");
+        floor.AddComponent<MeshRenderer>(MeshShape::Plane({40, 40}), Material::Create({0.55f, 0.7f, 0.45f, 1}));
+        Entity& crate = scene.CreateEntity("Crate");
+        crate.GetTransform().SetPosition({0, 2, 0});
+        crateRenderer = &crate.AddComponent<MeshRenderer>(MeshShape::Box({1.2f, 1.2f, 1.2f}), Material::Create({0.8f, 0.6f, 0.3f, 1}));
+        for (int i = 0; i < 3; ++i) {
+            Entity& prop = scene.CreateEntity("Prop");
+            prop.GetTransform().SetPosition({-3.0f + 1.5f * i, 0.5f, 3});
+            prop.AddComponent<MeshRenderer>(MeshShape::Box(glm::vec3(1)), Material::Create({0.3f, 0.4f + 0.2f * i, 0.8f, 1}));
+        }
+        for (int i = 0; i < 2; ++i) {
+            Entity& body = scene.CreateEntity("Body");
+            body.GetTransform().SetPosition({2.5f + i, 1, -1});
+            body.AddComponent<MeshRenderer>(MeshShape::Capsule(0.3f, 2), Material::Create({0.9f, 0.85f, 0.8f, 1}));
+        }
+        Entity& sun = scene.CreateEntity("Sun");
+        sun.GetTransform().LookAt(glm::vec3(0.05f, -1, 0.05f));
+        sun.AddComponent<Light>();
+        Entity& eye = scene.CreateEntity("Camera");
+        eye.GetTransform().SetPosition({0, 6, -8});
+        eye.GetTransform().LookAt({0, 0, 0});
+        camera = &eye.AddComponent<Camera>();
+
+        ui.Clear();
+        ui.AddQuad(Quad({10, 10}, {60, 60}, {1, 0, 0, 1}));
+        ui.AddQuad(Quad({200, 10}, {260, 70}, {1, 0.3f, 0.4f, 1}, "Heart"));
+        ui.AddQuad(Quad({100, 400}, {170, 470}, {1, 1, 0, 1}, "Ring", FillMethod::Radial360, 0.6f));
+        ui.AddText(Text({0, 80}, {270, 130}, "Level 12", 40, {1, 1, 1, 1}));
+    }
+
+    Image RenderToPng(const std::string& name) {
+        world.Tick(1.0f / 60.0f);
+        const auto path = directory / (name + ".png");
+        EXPECT_TRUE(system->SaveScreenshot(path));
+        return LoadPng(path);
+    }
+
+    glm::vec2 ScreenOf(const glm::vec3& world) const { return glm::vec2(*system->WorldToScreenPoint(world)); }
+
+    World world;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<GlRenderBackend> backend;
+    std::unique_ptr<RenderSystem> system;
+    UiDrawList ui;
+    MeshRenderer* crateRenderer = nullptr;
+    Camera* camera = nullptr;
+    std::filesystem::path directory;
+    bool keepPictures = false;
+};
+
+TEST_F(GlRenderTest, SceneAndUiReachTheScreenshot) {
+    BuildScene();
+    const Image image = RenderToPng("scene");
+    ASSERT_EQ(image.Width, kWidth);
+    ASSERT_EQ(image.Height, kHeight);
+    EXPECT_GT(image.DistinctColours(), 100u) << "a lit scene with shadows and text has many shades";
+
+    // The UI list's origin is the top-left corner of the picture.
+    EXPECT_EQ(image.At(35, 35), glm::ivec4(255, 0, 0, 255));
+    // The crate is drawn where the camera projects it, in its material's tint (more red than blue).
+    const glm::ivec4 crate = image.At(ScreenOf({0, 2, 0}));
+    EXPECT_GT(crate.r, crate.b + 40);
+    // Text: some pixels of the text's band are white.
+    int white = 0;
+    for (int y = 80; y < 130; ++y)
+        for (int x = 0; x < kWidth; ++x) white += image.At(x, y) == glm::ivec4(255, 255, 255, 255) ? 1 : 0;
+    EXPECT_GT(white, 50) << (backend->HasFont() ? "text missing" : "no font installed");
+    EXPECT_GT(Brightness(image.At(ScreenOf({3, 0, 0}))), 0);
+}
+
+}  // namespace
+}  // namespace engine
