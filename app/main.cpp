@@ -1,24 +1,12 @@
 #include "app/CommandLine.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/DataFolder.h"
 #include "game/core/GameSession.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
-
-namespace {
-
-std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "brimwarden";
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / "brimwarden";
-    }
-    return std::filesystem::current_path() / "brimwarden-data";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     app::CommandLine commandLine;
@@ -28,7 +16,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Log::SetLevel(commandLine.logLevel);
-    if (!commandLine.dataDirGiven) commandLine.session.dataDir = DefaultDataDir();
+    if (!commandLine.dataDirGiven) {
+        engine::DataFolder::SetApplicationName("brimwarden");
+        commandLine.session.dataDir = engine::DataFolder::Path();
+    }
     std::error_code ec;
     std::filesystem::create_directories(commandLine.session.dataDir, ec);
     if (ec) {

@@ -8,9 +8,12 @@ namespace engine {
 World::World(uint64_t seed)
     : _random(seed), _sequences(_time), _persistent(std::make_unique<Scene>(*this, "Persistent", &_projectContainer)) {}
 
-World::~World() {
+World::~World() { Shutdown(); }
+
+void World::Shutdown() {
     // Components are told of their destruction while the systems they use still exist.
-    _scenes.clear();
+    _scenesToUnload.clear();
+    while (!_scenes.empty()) UnloadSceneNow(*_scenes.back());
     _persistent->DestroyAllNow();
 }
 

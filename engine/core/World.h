@@ -54,6 +54,9 @@ public:
     // Runs frames of 1/60 s of real time until this many real seconds have passed (headless clock).
     void Advance(double realSeconds, float frameSeconds = 1.0f / 60.0f);
 
+    // Destroys every entity of every scene now (their OnDestroyed runs while the systems still exist).
+    void Shutdown();
+
     void SetApplicationPaused(bool paused);
     bool IsApplicationPaused() const { return _paused; }
     void Quit();

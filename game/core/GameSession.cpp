@@ -1,6 +1,7 @@
 #include "game/core/GameSession.h"
 
 #include "engine/log/Log.h"
+#include "engine/prefs/DataFolder.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameBootstrap.h"
 #include "game/core/GameContent.h"
@@ -43,10 +44,14 @@ GameSession::GameSession(SessionOptions options)
     : _options(std::move(options)), _world(std::make_unique<engine::World>(_options.seed)) {
     // The bus is static: a session starts from an empty one.
     EventManager::Shutdown();
+    engine::DataFolder::Set(_options.dataDir);
+    _systems = std::make_unique<GameSystems>(*_world, GameSystems::Options{_options.headless, _options.dataDir});
     RegisterGameContent(_templates);
 }
 
 GameSession::~GameSession() {
+    _world->Shutdown();
+    _systems.reset();
     _world.reset();
     EventManager::Shutdown();
 }

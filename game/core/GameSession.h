@@ -2,6 +2,7 @@
 
 #include "engine/content/Templates.h"
 #include "engine/core/World.h"
+#include "game/core/GameSystems.h"
 
 #include <chrono>
 #include <cstdint>
@@ -46,6 +47,7 @@ public:
     ~GameSession();
 
     engine::World& GetWorld() { return *_world; }
+    GameSystems& Systems() { return *_systems; }
     const engine::Templates& GetTemplates() const { return _templates; }
     const SessionOptions& Options() const { return _options; }
 
@@ -63,6 +65,7 @@ private:
     SessionOptions _options;
     engine::Templates _templates;
     std::unique_ptr<engine::World> _world;
+    std::unique_ptr<GameSystems> _systems;
     std::chrono::steady_clock::time_point _wallStart;
 };
 

@@ -1,0 +1,41 @@
+#include "game/core/GameSystems.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/NullRenderBackend.h"
+
+namespace game {
+
+GameSystems::GameSystems(engine::World& world, const Options& options) : _world(world), _headless(options.headless) {
+    _tweens = std::make_unique<engine::TweenSystem>();
+    _audio = std::make_unique<engine::AudioSystem>(engine::AudioSystem::CreateDefaultBackend(options.headless));
+    _audio->AddSynthesizedClips();
+    _haptics = std::make_unique<engine::Haptics>(engine::Haptics::CreateDefaultBackend(options.headless));
+    _preferences = std::make_unique<engine::Preferences>(options.dataDir / "prefs.json");
+    engine::IRenderBackend* backend = options.renderBackend;
+    if (!backend) {
+        _nullRenderBackend = std::make_unique<engine::NullRenderBackend>();
+        backend = _nullRenderBackend.get();
+    }
+    _render = std::make_unique<engine::RenderSystem>(*backend);
+    std::string error;
+    if (!_localization.LoadFolder(BRIM_CONTENT_DIR "/localization", error)) {
+        engine::Log::Error("translations: {}", error);
+    }
+    _world.AddSystem(*this);
+    _world.AddSystem(*_preferences);
+    _world.AddSystem(*_tweens);
+    _world.AddSystem(*_audio);
+    _world.AddSystem(*_haptics);
+    _world.AddSystem(*_render);
+}
+
+GameSystems::~GameSystems() {
+    _world.RemoveSystem(*_render);
+    _world.RemoveSystem(*_haptics);
+    _world.RemoveSystem(*_audio);
+    _world.RemoveSystem(*_tweens);
+    _world.RemoveSystem(*_preferences);
+    _world.RemoveSystem(*this);
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/localization/Localization.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/IRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/tween/TweenSystem.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace game {
+
+// The engine systems one run of the game uses, made for a headless or a windowed run and added to
+// the world. Components reach them through GameSystems::Of(world) or world.FindSystem<T>().
+class GameSystems : public engine::WorldSystem {
+public:
+    struct Options {
+        bool headless = true;
+        std::filesystem::path dataDir;
+        // A windowed run passes its GL backend; headless runs draw nothing.
+        engine::IRenderBackend* renderBackend = nullptr;
+    };
+
+    GameSystems(engine::World& world, const Options& options);
+    ~GameSystems() override;
+
+    static GameSystems* Of(const engine::World& world) { return world.FindSystem<GameSystems>(); }
+
+    engine::TweenSystem& Tweens() { return *_tweens; }
+    engine::AudioSystem& Audio() { return *_audio; }
+    engine::Haptics& GetHaptics() { return *_haptics; }
+    engine::Preferences& Prefs() { return *_preferences; }
+    engine::Localization& GetLocalization() { return _localization; }
+    engine::RenderSystem& Render() { return *_render; }
+    bool Headless() const { return _headless; }
+
+private:
+    engine::World& _world;
+    bool _headless;
+    std::unique_ptr<engine::IRenderBackend> _nullRenderBackend;
+    std::unique_ptr<engine::TweenSystem> _tweens;
+    std::unique_ptr<engine::AudioSystem> _audio;
+    std::unique_ptr<engine::Haptics> _haptics;
+    std::unique_ptr<engine::Preferences> _preferences;
+    std::unique_ptr<engine::RenderSystem> _render;
+    engine::Localization _localization;
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "game/core/level/LevelBuilder.h"
+
+#include "engine/log/Log.h"
+#include "game/core/level/InGameAdPlacement.h"
+#include "game/core/level/LevelFacade.h"
+#include "game/core/level/PlaceholderObject.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace game {
+
+namespace {
+
+glm::quat AboutUp(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f)); }
+
+}  // namespace
+
+engine::Entity& LevelBuilder::Build(const LevelFile& level, const engine::Templates& templates, engine::Scene& scene,
+                                    engine::Transform* parent) {
+    scene.BeginBatch();
+    engine::Entity& root = scene.CreateEntity(level.Name, parent);
+    LevelFacade& facade = root.AddComponent<LevelFacade>();
+    facade.SetCustomEnvironment(level.CustomEnvironment);
+    Place(level, level.Player, templates, scene, root.GetTransform());
+    for (const PlacedObject& object : level.Objects) Place(level, object, templates, scene, root.GetTransform());
+    BuildAdPlacements(level, scene, root);
+    scene.EndBatch();
+    return root;
+}
+
+void LevelBuilder::Place(const LevelFile& level, const PlacedObject& object, const engine::Templates& templates,
+                         engine::Scene& scene, engine::Transform& root) {
+    engine::Entity* entity = nullptr;
+    if (templates.HasTemplate(object.Template)) {
+        try {
+            entity = object.Tuning ? &templates.Instantiate(object.Template, scene, &root, *object.Tuning)
+                                   : &templates.Instantiate(object.Template, scene, &root);
+        } catch (const std::exception& error) {
+            engine::Log::Error("Level [{}]: {} could not be placed: {}", level.Name, object.Template, error.what());
+            return;
+        }
+    } else {
+        engine::Log::Debug("Level [{}]: no template {} yet; a placeholder named {} stands in", level.Name,
+                           object.Template, object.Name);
+        entity = &scene.CreateEntity(object.Name, &root);
+        entity->AddComponent<PlaceholderObject>(object.Template);
+    }
+    engine::Transform& transform = entity->GetTransform();
+    transform.SetLocalPosition(object.Position);
+    transform.SetLocalRotation(AboutUp(object.RotationY));
+    transform.SetLocalScale(object.Scale);
+}
+
+void LevelBuilder::BuildAdPlacements(const LevelFile& level, engine::Scene& scene, engine::Entity& root) {
+    if (level.AdPlacements.empty()) return;
+    engine::Entity& parent = scene.CreateEntity(kAdPlacementsName, &root.GetTransform());
+    for (size_t i = 0; i < level.AdPlacements.size(); ++i) {
+        const AdPlacementSpot& spot = level.AdPlacements[i];
+        engine::Entity& board = scene.CreateEntity("AdPlacement" + std::to_string(i + 1), &parent.GetTransform());
+        board.GetTransform().SetLocalPosition(spot.Position);
+        board.GetTransform().SetLocalRotation(AboutUp(spot.RotationY));
+        board.AddComponent<InGameAdPlacement>().Size = spot.Size;
+    }
+    root.GetComponent<LevelFacade>()->SetAdPlacementsParent(parent);
+}
+
+}  // namespace game
