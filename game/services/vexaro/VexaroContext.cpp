@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "game/services/vexaro/Settings.h"
 
 #include <stdexcept>
 
@@ -47,6 +48,8 @@ VexaroContext::VexaroContext(VexaroContextOptions options) : _options(std::move(
     } catch (const std::exception& error) {
         engine::Log::Error("[Vexaro SDK] App metrics cannot start: {}", error.what());
     }
+    // A new context is a new run of the services.
+    Settings::ResetForNewRun();
     CurrentContext() = this;
 }
 

@@ -86,6 +86,7 @@ public:
     const std::filesystem::path& ContentRoot() const { return _options.ContentRoot; }
     std::filesystem::path VexaroContentFolder() const { return _options.ContentRoot / "Vexaro"; }
     bool Headless() const { return _options.Headless; }
+    uint64_t Seed() const { return _options.Seed; }
 
 private:
     EventRecorder& MakeRecorder(const std::string& sdk);

@@ -18,6 +18,13 @@ struct AttributionEvent {
     std::string TransactionId;
 };
 
+// An event that is only its token.
+inline AttributionEvent TokenEvent(std::string token) {
+    AttributionEvent event;
+    event.Token = std::move(token);
+    return event;
+}
+
 enum class TrackingAuthorizationStatus { NotDetermined = 0, Restricted = 1, Denied = 2, Authorized = 3 };
 
 // The attribution SDK: sessions, event tokens and the tracking authorisation.
