@@ -11,7 +11,8 @@ class SequenceCore;
 // A handle to a tween sequence: tweens, intervals and callbacks on one timeline, played, looped and
 // killed as one tween. Build it in the frame it is made; a sequence that has started playing, and a
 // tween that has started or already sits in a sequence, cannot be added (a warning says so).
-// A nested tween that loops forever plays once.
+// A nested tween that loops forever plays once; nested tweens follow the sequence's clock (its
+// SetUpdate, Pause and Play), not their own.
 class TweenSequence : public Tween {
 public:
     TweenSequence() = default;
