@@ -29,17 +29,23 @@ glm::vec2 RectTransform::PivotInWindow() const {
     return _box.LocalToWindow(rect.min + rect.Size() * Pivot);
 }
 
-void RectTransform::SetPivotInWindow(const glm::vec2& pixel) {
-    if (!_hasLayout) return;
+glm::vec2 RectTransform::AnchoredPositionFor(const glm::vec2& pixel) const {
+    if (!_hasLayout) return AnchoredPosition;
     const glm::vec2 from = _box.WindowToCanvas(PivotInWindow());
     const glm::vec2 to = _box.WindowToCanvas(pixel);
     // The anchored position lives in the parent's space: undo the scales and turns above.
     const glm::mat2 parentLinear(_parentToCanvas);
-    if (std::abs(glm::determinant(parentLinear)) < 1e-12f) return;
-    AnchoredPosition += glm::inverse(parentLinear) * (to - from);
+    if (std::abs(glm::determinant(parentLinear)) < 1e-12f) return AnchoredPosition;
+    return AnchoredPosition + glm::inverse(parentLinear) * (to - from);
+}
+
+void RectTransform::SetPivotInWindow(const glm::vec2& pixel) {
+    if (!_hasLayout) return;
+    const glm::vec2 shiftInCanvas = _box.WindowToCanvas(pixel) - _box.WindowToCanvas(PivotInWindow());
+    AnchoredPosition = AnchoredPositionFor(pixel);
     // Keep the placement current until the next layout, so reads in between see the move.
     glm::mat3 shift(1.0f);
-    shift[2] = glm::vec3(to - from, 1.0f);
+    shift[2] = glm::vec3(shiftInCanvas, 1.0f);
     _box.toCanvas = shift * _box.toCanvas;
 }
 

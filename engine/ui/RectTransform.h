@@ -41,6 +41,9 @@ public:
     glm::vec2 Size() const { return _box.rect.Size(); }
     UiRect WindowRect() const { return _box.WindowBounds(); }
     glm::vec2 PivotInWindow() const;
+    // The AnchoredPosition that puts the pivot on this pixel, by the last layout (an element made this
+    // frame has none yet: lay out first, UiSystem::Layout). Tween AnchoredPosition to it to fly there.
+    glm::vec2 AnchoredPositionFor(const glm::vec2& pixel) const;
     // Moves AnchoredPosition so that the pivot lands on this pixel (by the last layout).
     void SetPivotInWindow(const glm::vec2& pixel);
 

@@ -111,6 +111,8 @@ TEST_F(LayoutTest, PivotCanBePlacedOnAPixel) {
     panel.GetTransform().SetLocalScale(glm::vec3(2.0f));
     RectTransform& icon = *MakeElement(panel, "Icon", {50, 50}).GetComponent<RectTransform>();
     ui.Layout();
+    const glm::vec2 flyTo = icon.AnchoredPositionFor({300, 400});
+    EXPECT_NEAR(glm::length(flyTo - glm::vec2(-157.5f, 330.0f)), 0.0f, 0.01f) << "in the doubled parent's units";
     icon.SetPivotInWindow({300, 400});
     EXPECT_NEAR(glm::length(icon.PivotInWindow() - glm::vec2(300, 400)), 0.0f, 0.01f);
     ui.Layout();
