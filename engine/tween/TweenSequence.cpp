@@ -34,7 +34,9 @@ void TweenSequence::Add(Place place, double atSeconds, const Tween& tween) {
         }
     }
     if (nested->loops < 0) nested->loops = 1;
-    const double at = place == Place::Append ? sequence->End() : place == Place::Join ? sequence->LastStart() : atSeconds;
+    const double at = place == Place::Append ? sequence->End()
+                      : place == Place::Join ? sequence->LastStart()
+                                             : atSeconds;
     sequence->Insert(std::max(0.0, at), store->Detach(tween.Id()));
 }
 

@@ -57,7 +57,8 @@ int TweenSystem::KillEverything(bool complete) {
 }
 
 bool TweenSystem::IsTweening(ObjectId target) const {
-    return !target.IsNull() && _store->AnyLive([target](const TweenCore& tween) { return tween.targetObject == target; });
+    return !target.IsNull() &&
+           _store->AnyLive([target](const TweenCore& tween) { return tween.targetObject == target; });
 }
 
 bool TweenSystem::IsTweening(const void* key) const {

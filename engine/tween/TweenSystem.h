@@ -31,8 +31,8 @@ public:
 
     // Tweens a value from what the getter reads when the tween starts (after its delay) to end.
     template <typename T>
-    Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(const T&)>> setter,
-             const T& end, float durationSeconds) {
+    Tween To(std::type_identity_t<std::function<T()>> getter,
+             std::type_identity_t<std::function<void(const T&)>> setter, const T& end, float durationSeconds) {
         return Add(std::make_unique<ValueTween<T>>(std::move(getter), std::move(setter), end), durationSeconds);
     }
 

@@ -17,8 +17,8 @@ class Transform;
 class Tweens {
 public:
     template <typename T>
-    static Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(const T&)>> setter,
-                    const T& end, float durationSeconds) {
+    static Tween To(std::type_identity_t<std::function<T()>> getter,
+                    std::type_identity_t<std::function<void(const T&)>> setter, const T& end, float durationSeconds) {
         TweenSystem* system = Require(TweenSystem::Current());
         return system ? system->To<T>(std::move(getter), std::move(setter), end, durationSeconds) : Tween();
     }

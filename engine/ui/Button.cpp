@@ -45,12 +45,14 @@ void Button::SetTargetGraphic(Graphic* graphic) {
 }
 
 bool Button::IsInteractable() const {
-    return Interactable && AllAbove<CanvasGroup>(GetEntity(), [](const CanvasGroup& group) { return group.Interactable; });
+    return Interactable &&
+           AllAbove<CanvasGroup>(GetEntity(), [](const CanvasGroup& group) { return group.Interactable; });
 }
 
 bool Button::IsClickable() const {
     if (!IsActiveAndEnabled() || !IsInteractable()) return false;
-    if (!AllAbove<CanvasGroup>(GetEntity(), [](const CanvasGroup& group) { return group.BlocksRaycasts; })) return false;
+    const auto letsPressesIn = [](const CanvasGroup& group) { return group.BlocksRaycasts; };
+    if (!AllAbove<CanvasGroup>(GetEntity(), letsPressesIn)) return false;
     // A disabled canvas anywhere above hides the button.
     for (const Transform* node = &GetEntity().GetTransform(); node; node = node->Parent()) {
         if (Canvas* canvas = node->GetEntity().GetComponent<Canvas>(); canvas && !canvas->Enabled()) return false;

@@ -196,13 +196,13 @@ TEST_F(TweenTest, TweenOnADestroyedObjectStopsWithoutTouchingIt) {
     Entity& entity = scene.CreateEntity("Holder");
     Holder* holder = &entity.AddComponent<Holder>();
     int completions = 0;
-    Tween tween = tweens.To<float>([holder] { return holder->value; }, [holder](float v) { holder->value = v; }, 1.0f,
-                                   1.0f)
-                      .SetTarget(*holder)
-                      .OnComplete([&] { ++completions; });
-    Tween completing = tweens.To<float>([holder] { return holder->value; }, [holder](float v) { holder->value = v; },
-                                        1.0f, 1.0f)
-                           .SetTarget(entity);
+    Tween tween =
+        tweens.To<float>([holder] { return holder->value; }, [holder](float v) { holder->value = v; }, 1.0f, 1.0f)
+            .SetTarget(*holder)
+            .OnComplete([&] { ++completions; });
+    Tween completing =
+        tweens.To<float>([holder] { return holder->value; }, [holder](float v) { holder->value = v; }, 1.0f, 1.0f)
+            .SetTarget(entity);
     world.Advance(0.25);
     entity.Destroy();
     world.Advance(0.1);
@@ -218,7 +218,8 @@ TEST_F(TweenTest, CallbacksMayKillAndStartTweens) {
     float other = 0.0f;
     Tween started;
     ToValue(1.0f, 0.5f).OnComplete([&] {
-        started = tweens.To<float>([&] { return other; }, [&](float v) { other = v; }, 1.0f, 0.5f).SetEase(Ease::Linear);
+        started =
+            tweens.To<float>([&] { return other; }, [&](float v) { other = v; }, 1.0f, 0.5f).SetEase(Ease::Linear);
     });
     Tween self;
     int updates = 0;

@@ -68,7 +68,8 @@ TEST_F(InputTest, ButtonsThatCannotBePressedLetThePressFallThrough) {
         {"group not interactable", [](Entity&, Button&, CanvasGroup& g) { g.Interactable = false; }},
         {"group lets presses through", [](Entity&, Button&, CanvasGroup& g) { g.BlocksRaycasts = false; }},
         {"canvas disabled", [](Entity& c, Button&, CanvasGroup&) { c.GetComponent<Canvas>()->SetEnabled(false); }},
-        {"input receiver off", [](Entity& c, Button&, CanvasGroup&) { c.GetComponent<UiRaycaster>()->SetEnabled(false); }},
+        {"input receiver off",
+         [](Entity& c, Button&, CanvasGroup&) { c.GetComponent<UiRaycaster>()->SetEnabled(false); }},
     };
     for (const UnpressableCase& c : cases) {
         SCOPED_TRACE(c.name);
