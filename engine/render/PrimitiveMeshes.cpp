@@ -76,7 +76,9 @@ private:
 void AddHemisphere(std::vector<ProfilePoint>& profile, float centreY, float fromAngle, float toAngle, int rings) {
     for (int i = 0; i <= rings; ++i) {
         const float angle = fromAngle + (toAngle - fromAngle) * static_cast<float>(i) / static_cast<float>(rings);
-        const glm::vec2 normal(std::cos(angle), std::sin(angle));
+        glm::vec2 normal(std::cos(angle), std::sin(angle));
+        // Poles exactly on the axis, so their rings close without slivers.
+        if (std::abs(normal.x) < 1e-6f) normal = {0.0f, normal.y > 0.0f ? 1.0f : -1.0f};
         profile.push_back({0.5f * normal.x, centreY + 0.5f * normal.y, normal});
     }
 }

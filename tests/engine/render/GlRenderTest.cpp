@@ -179,7 +179,165 @@ TEST_F(GlRenderTest, SceneAndUiReachTheScreenshot) {
     for (int y = 80; y < 130; ++y)
         for (int x = 0; x < kWidth; ++x) white += image.At(x, y) == glm::ivec4(255, 255, 255, 255) ? 1 : 0;
     EXPECT_GT(white, 50) << (backend->HasFont() ? "text missing" : "no font installed");
-    EXPECT_GT(Brightness(image.At(ScreenOf({3, 0, 0}))), 0);
+}
+
+TEST_F(GlRenderTest, ShadowMapDarkensTheFloorUnderTheCrate) {
+    BuildScene();
+    ui.Clear();
+    const glm::vec2 under = ScreenOf({0, 0, 0});
+    const glm::vec2 open = ScreenOf({-1.5f, 0, -2});
+    const Image shadowed = RenderToPng("shadowed");
+    const int dark = Brightness(shadowed.At(under));
+    const int lit = Brightness(shadowed.At(open));
+    EXPECT_LT(dark, lit * 85 / 100) << "the floor under the crate is in its shadow";
+    system->Settings().Shadows = false;
+    const Image plain = RenderToPng("unshadowed");
+    EXPECT_NEAR(Brightness(plain.At(under)), Brightness(plain.At(open)), lit * 3 / 100);
+}
+
+TEST_F(GlRenderTest, ChangesToTheSceneChangeThePicture) {
+    BuildScene();
+    const glm::vec2 crate = ScreenOf({0, 2, 0});
+    const Image first = RenderToPng("first");
+    crateRenderer->SetColourOverride({0, 0, 1, 1});
+    const Image flashed = RenderToPng("flashed");
+    EXPECT_GT(flashed.At(crate).b, flashed.At(crate).r + 60);
+    crateRenderer->ClearColourOverride();
+    const Image restored = RenderToPng("restored");
+    EXPECT_EQ(restored.At(crate), first.At(crate));
+
+    camera->GetTransform().SetPosition({6, 3, -6});
+    camera->GetTransform().LookAt({0, 1, 0});
+    const Image moved = RenderToPng("moved");
+    size_t differing = 0;
+    for (size_t i = 0; i < first.Rgba.size(); i += 4) differing += first.Rgba[i] != moved.Rgba[i] || first.Rgba[i + 1] != moved.Rgba[i + 1] ? 1 : 0;
+    EXPECT_GT(differing, first.Rgba.size() / 4 / 10) << "another view of the scene is another picture";
+}
+
+struct ParticleCase {
+    std::string Name;
+    ParticleRenderMode Mode;
+};
+
+class GlParticleTest : public GlRenderTest, public ::testing::WithParamInterface<ParticleCase> {};
+
+TEST_P(GlParticleTest, ParticlesShowAtTheEmitter) {
+    BuildScene();
+    ui.Clear();
+    const glm::vec3 emitter(-1.5f, 1.0f, -3.0f);
+    const glm::vec2 spot = ScreenOf(emitter);
+    const Image before = RenderToPng("before");
+    ParticleSettings settings;
+    settings.RenderMode = GetParam().Mode;
+    settings.StartSpeed = {0, 0};
+    settings.StartSize = {0.6f, 0.6f};
+    settings.ShapeRadius = 0;
+    settings.FadeOut = false;
+    settings.BurstCount = 3;
+    settings.StartColour = {1, 0, 1, 1};
+    Entity& fx = world.CreateScene("Fx").CreateEntity("Burst");
+    fx.GetTransform().SetPosition(emitter);
+    fx.AddComponent<ParticleSystem>(settings).Play();
+    const Image after = RenderToPng("after");
+    const glm::ivec4 colour = after.At(spot);
+    EXPECT_NE(colour, before.At(spot));
+    EXPECT_GT(colour.r, colour.g + 60);
+    EXPECT_GT(colour.b, colour.g + 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GlParticleTest,
+                         ::testing::Values(ParticleCase{"Billboard", ParticleRenderMode::Billboard},
+                                           ParticleCase{"Cube", ParticleRenderMode::Cube}),
+                         [](const auto& info) { return info.param.Name; });
+
+struct SpriteCase {
+    std::string Sprite;
+    FillMethod Fill;
+    float Amount;
+    std::vector<glm::vec2> Filled;  // points inside the quad, 0..1 from its top-left corner
+    std::vector<glm::vec2> Clear;
+};
+
+// Each sprite is drawn white in its own cell over black; filled points must be white, clear ones black.
+TEST_F(GlRenderTest, SpritesAndFillsCoverTheirShapes) {
+    const std::vector<SpriteCase> cases = {
+        {"", FillMethod::None, 1, {{0.02f, 0.02f}, {0.5f, 0.5f}, {0.98f, 0.98f}}, {}},
+        {"Unknown/Sprite", FillMethod::None, 1, {{0.02f, 0.02f}, {0.98f, 0.5f}}, {}},
+        {"Circle", FillMethod::None, 1, {{0.5f, 0.5f}, {0.5f, 0.05f}}, {{0.05f, 0.05f}, {0.95f, 0.95f}}},
+        {"RoundedRect", FillMethod::None, 1, {{0.5f, 0.5f}, {0.5f, 0.02f}, {0.2f, 0.2f}}, {{0.01f, 0.01f}, {0.99f, 0.99f}}},
+        {"Ring", FillMethod::None, 1, {{0.5f, 0.04f}, {0.96f, 0.5f}}, {{0.5f, 0.5f}, {0.05f, 0.05f}}},
+        {"Heart", FillMethod::None, 1, {{0.5f, 0.6f}, {0.25f, 0.3f}, {0.75f, 0.3f}}, {{0.5f, 0.04f}, {0.05f, 0.95f}, {0.95f, 0.95f}}},
+        {"Coin", FillMethod::None, 1, {{0.5f, 0.1f}}, {{0.05f, 0.05f}}},
+        {"Block", FillMethod::None, 1, {{0.5f, 0.25f}}, {{0.05f, 0.05f}, {0.05f, 0.95f}}},
+        {"Key", FillMethod::None, 1, {{0.5f, 0.5f}, {0.05f, 0.5f}}, {{0.25f, 0.5f}, {0.5f, 0.1f}}},
+        {"Vignette", FillMethod::None, 1, {{0.01f, 0.01f}}, {{0.5f, 0.5f}}},
+        {"", FillMethod::Horizontal, 0.5f, {{0.1f, 0.5f}, {0.4f, 0.1f}}, {{0.6f, 0.5f}, {0.9f, 0.9f}}},
+        {"", FillMethod::Vertical, 0.25f, {{0.5f, 0.9f}}, {{0.5f, 0.7f}, {0.5f, 0.1f}}},
+        {"", FillMethod::Radial360, 0.25f, {{0.75f, 0.25f}}, {{0.25f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}}},
+        {"Circle", FillMethod::Radial360, 0.0f, {}, {{0.5f, 0.5f}, {0.6f, 0.4f}}},
+    };
+    system->Settings().Sky = SkyMode::SolidColour;
+    system->Settings().SkyColour = {0, 0, 0, 1};
+    constexpr float kCell = 90.0f;
+    const auto cellOrigin = [&](size_t index) { return glm::vec2(static_cast<float>(index % 3), static_cast<float>(index / 3)) * kCell; };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const glm::vec2 origin = cellOrigin(i) + glm::vec2(5);
+        ui.AddQuad(Quad(origin, origin + glm::vec2(80), {1, 1, 1, 1}, cases[i].Sprite, cases[i].Fill, cases[i].Amount));
+    }
+    const Image image = RenderToPng("sprites");
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const glm::vec2 origin = cellOrigin(i) + glm::vec2(5);
+        const std::string name = (cases[i].Sprite.empty() ? "plain" : cases[i].Sprite) + " fill " +
+                                 std::to_string(static_cast<int>(cases[i].Fill)) + " amount " + std::to_string(cases[i].Amount);
+        for (const glm::vec2 point : cases[i].Filled) {
+            EXPECT_GT(image.At(origin + point * 80.0f).g, 200) << name << " at " << point.x << "," << point.y;
+        }
+        for (const glm::vec2 point : cases[i].Clear) {
+            EXPECT_LT(image.At(origin + point * 80.0f).g, 30) << name << " at " << point.x << "," << point.y;
+        }
+    }
+}
+
+TEST_F(GlRenderTest, UiScaleMapsWindowPixelsToDrawablePixels) {
+    system->Settings().Sky = SkyMode::SolidColour;
+    system->Settings().SkyColour = {0, 0, 0, 1};
+    system->SetViewport(window->DrawableSize(), 0.5f);
+    ui.AddQuad(Quad({100, 100}, {200, 200}, {0, 1, 0, 1}));
+    const Image image = RenderToPng("scaled");
+    EXPECT_EQ(image.At(75, 75), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(image.At(150, 150), glm::ivec4(0, 0, 0, 255));
+}
+
+TEST_F(GlRenderTest, WithoutAFontTextIsSkippedAndTheRestDraws) {
+    auto bare = GlRenderBackend::Create(&Window::GetProcAddress, {"/nonexistent/font.ttf"});
+    ASSERT_TRUE(bare);
+    EXPECT_FALSE(bare->HasFont());
+    RenderSystem bareSystem(*bare);
+    bareSystem.Settings().Sky = SkyMode::SolidColour;
+    bareSystem.Settings().SkyColour = {0, 0, 0, 1};
+    bareSystem.SetViewport(window->DrawableSize());
+    UiDrawList list;
+    list.AddText(Text({0, 0}, {270, 100}, "No font", 48, {1, 1, 1, 1}));
+    list.AddQuad(Quad({0, 200}, {50, 250}, {1, 1, 1, 1}));
+    bareSystem.SetUiDrawList(&list);
+    bareSystem.OnRender(world);
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(bare->ReadPixels(width, height, rgba));
+    size_t lit = 0;
+    for (size_t i = 0; i < static_cast<size_t>(width) * 100 * 4; i += 4) lit += rgba[i] > 0 ? 1 : 0;
+    EXPECT_EQ(lit, 0u);
+    EXPECT_EQ(rgba[(static_cast<size_t>(225) * width + 25) * 4], 255);
+}
+
+TEST_F(GlRenderTest, ScreenshotsFailCleanly) {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    EXPECT_FALSE(backend->ReadPixels(width, height, rgba)) << "nothing drawn yet";
+    EXPECT_FALSE(backend->SaveScreenshot(directory / "early.png"));
+    world.Tick(1.0f / 60.0f);
+    EXPECT_FALSE(backend->SaveScreenshot("/proc/no/such/place.png"));
+    EXPECT_TRUE(backend->SaveScreenshot(directory / "nested" / "late.png"));
 }
 
 }  // namespace
