@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "game/core/EventManager.h"
 
 #include <gtest/gtest.h>
