@@ -7,6 +7,7 @@
 #include "game/core/GameStateManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/ProjectInstaller.h"
+#include "game/core/level/LevelContent.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/meta/MetaManager.h"
 #include "game/progression/shop/ShopService.h"
@@ -52,6 +53,7 @@ void RegisterGameContent(engine::Templates& templates) {
     RegisterService<GameStateManager>(templates, "Services/GameStateManager", "GameStateManager");
     templates.RegisterScene("Scenes/Start", BuildStartScene);
     templates.RegisterScene(ProjectInstaller::kGameSceneKey, BuildGameScene);
+    RegisterLevelContent(templates);
 }
 
 }  // namespace game

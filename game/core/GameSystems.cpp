@@ -16,7 +16,10 @@ GameSystems::GameSystems(engine::World& world, const Options& options) : _world(
         _nullRenderBackend = std::make_unique<engine::NullRenderBackend>();
         backend = _nullRenderBackend.get();
     }
+    _ui = std::make_unique<engine::UiSystem>(world, !options.headless);
+    _ui->SetScreenSize(options.screenSize);
     _render = std::make_unique<engine::RenderSystem>(*backend);
+    _render->SetUiProvider([ui = _ui.get()] { return &ui->DrawList(); });
     std::string error;
     if (!_localization.LoadFolder(BRIM_CONTENT_DIR "/localization", error)) {
         engine::Log::Error("translations: {}", error);
@@ -26,11 +29,14 @@ GameSystems::GameSystems(engine::World& world, const Options& options) : _world(
     _world.AddSystem(*_tweens);
     _world.AddSystem(*_audio);
     _world.AddSystem(*_haptics);
+    // The UI lays out and builds its draw list before the renderer draws it.
+    _world.AddSystem(*_ui);
     _world.AddSystem(*_render);
 }
 
 GameSystems::~GameSystems() {
     _world.RemoveSystem(*_render);
+    _world.RemoveSystem(*_ui);
     _world.RemoveSystem(*_haptics);
     _world.RemoveSystem(*_audio);
     _world.RemoveSystem(*_tweens);

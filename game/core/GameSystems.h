@@ -8,6 +8,7 @@
 #include "engine/render/IRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
 
 #include <filesystem>
 #include <memory>
@@ -23,6 +24,8 @@ public:
         std::filesystem::path dataDir;
         // A windowed run passes its GL backend; headless runs draw nothing.
         engine::IRenderBackend* renderBackend = nullptr;
+        // The window's size in pixels; headless runs lay the UI out on a phone-sized screen.
+        glm::vec2 screenSize{540.0f, 960.0f};
     };
 
     GameSystems(engine::World& world, const Options& options);
@@ -36,6 +39,7 @@ public:
     engine::Preferences& Prefs() { return *_preferences; }
     engine::Localization& GetLocalization() { return _localization; }
     engine::RenderSystem& Render() { return *_render; }
+    engine::UiSystem& Ui() { return *_ui; }
     bool Headless() const { return _headless; }
 
 private:
@@ -46,6 +50,7 @@ private:
     std::unique_ptr<engine::AudioSystem> _audio;
     std::unique_ptr<engine::Haptics> _haptics;
     std::unique_ptr<engine::Preferences> _preferences;
+    std::unique_ptr<engine::UiSystem> _ui;
     std::unique_ptr<engine::RenderSystem> _render;
     engine::Localization _localization;
 };
