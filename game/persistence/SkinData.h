@@ -11,10 +11,10 @@ struct SkinData {
     // Unique within its type.
     int ID = 0;
     game::SkinType SkinType = game::SkinType::Weapon;
-    std::string Name;
+    std::string Name{};
     double Price = 0.0;
     // Key of the picture shown in shops.
-    std::string Icon;
+    std::string Icon{};
 };
 
 }  // namespace game

@@ -13,12 +13,12 @@ public:
     struct BuildingSettings {
         // The furniture id.
         int ID = 0;
-        std::string Name;
+        std::string Name{};
         float PriceInBlocks = 0.0f;
         float CoinsIncomePerMin = 0.0f;
         // Keys of the pictures of the two looks.
-        std::string BaseIcon;
-        std::string PremiumIcon;
+        std::string BaseIcon{};
+        std::string PremiumIcon{};
     };
 
     static std::filesystem::path DefaultFile();
