@@ -9,7 +9,8 @@
 namespace game {
 
 void OpenEventScript::OnEnabled() {
-    if (_wasEnabled || !_context) return;
+    // A second services root removes itself at creation; its copy of this script reports nothing.
+    if (_wasEnabled || !_context || IsDestroyRequested()) return;
     _wasEnabled = true;
     _context->Attribution().TrackEvent(TokenEvent(_context->Build().AppOpenToken));
     engine::Log::Info("[Vexaro SDK] App open event tracked");
