@@ -224,7 +224,7 @@ TEST_F(StartupTest, OnlyTheFirstOfTwoRootsSurvives) {
     engine::Scene& scene = world.World().CreateScene("Again");
     engine::Entity& second = VexaroRoot::Create(scene);
     const engine::Ref<engine::Entity> secondRef(second);
-    world.Frames(2);
+    world.Advance(1.0);
     EXPECT_FALSE(secondRef.IsAlive());
     EXPECT_EQ(VexaroInternalBehaviour::Instance(), first.GetComponent<VexaroInternalBehaviour>());
     EXPECT_EQ(&VexaroInternalBehaviour::Instance()->GetEntity().GetScene(), &world.World().PersistentScene());
