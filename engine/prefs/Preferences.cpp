@@ -29,10 +29,16 @@ Preferences::~Preferences() {
 }
 
 void Preferences::Load() {
+    std::error_code missing;
+    if (!std::filesystem::exists(_file, missing)) return;
     std::ifstream input(_file, std::ios::binary);
-    if (!input) return;
     std::ostringstream text;
-    text << input.rdbuf();
+    if (input) text << input.rdbuf();
+    if (!input || input.bad()) {
+        // Left in place, the file would be replaced by the next save.
+        AtomicFile::KeepAside(_file, "cannot read the file");
+        return;
+    }
     if (text.str().empty()) return;
 
     nlohmann::json parsed;
