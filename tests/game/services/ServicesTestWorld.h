@@ -134,6 +134,8 @@ class ServicesTestWorld {
 public:
     explicit ServicesTestWorld(WorldOptions options = {}) : _options(options) {
         _content.Set("AdNetwork.json", "loadLatencySeconds", options.LoadLatencySeconds);
+        // Tests never reach outside the machine; the network tests serve their own probe address.
+        _content.Set("BuildSettings.json", "internetProbeAddress", "");
         if (options.EditContent) options.EditContent(_content);
         Launch();
     }

@@ -243,10 +243,16 @@ TEST_F(StartupTest, ResumingRestartsTheAttributionSession) {
     EXPECT_EQ(world.Context().LocalAttribution().SessionCount(), 2);
 }
 
-TEST_F(StartupTest, NoKeyIdOrTokenIsEverLogged) {
-    Launch();
-    ASSERT_TRUE(RunUntilServicesAreUp());
+TEST(ServicesSecretsTest, NoKeyIdOrTokenIsEverLogged) {
+    // A probe address on this machine that nobody serves: probes run and fail.
+    ServicesTestWorld world(WorldOptions().WithContent([](const TestContent& content) {
+        content.Set("BuildSettings.json", "internetProbeAddress", "http://127.0.0.1:9/probe");
+    }));
+    VexaroRoot::Create(world.World().CreateScene("Start"));
+    ASSERT_TRUE(world.AdvanceUntil([&] { return world.Logs().Contains("VexaroSDK initialized!"); }, 10.0));
     world.Advance(30.0);
+    world.World().SetApplicationPaused(true);
+    world.World().SetApplicationPaused(false);
     const VexaroBuildSettings& build = world.Context().Build();
     const VexaroSettings& settings = *world.Context().SettingsAsset();
     const std::string logs = world.Logs().All();
