@@ -102,17 +102,18 @@ TEST(AnalyticsEventSenderWithoutServicesTest, SendingWithNoServicesLayerIsHarmle
     AnalyticsEventSender::SendAdEvent("Interstitial", "MedKit");
 }
 
-TEST(GameAnalyticsSdkTest, EventsBeforeInitialisationWaitAndGoOutInOrder) {
+TEST(GameAnalyticsSdkTest, EventsBeforeInitialisationAreKeptAndMarked) {
     ServicesTestWorld world;
     AnalyticsEventSender::SendProgressionEvent(ProgressionStatus::Start, "Level", "1");
-    AnalyticsEventSender::SendDesignEvent("Upgrade", "Coins", 2.0f);
-    EXPECT_TRUE(world.Recorder("game_analytics").Events().empty());
     EXPECT_THROW(world.Context().GameAnalytics().Initialize("short", "keys"), std::invalid_argument);
+    EXPECT_FALSE(world.Context().GameAnalytics().IsInitialized());
     world.Context().GameAnalytics().Initialize(std::string(32, 'a'), std::string(40, 'b'));
+    AnalyticsEventSender::SendDesignEvent("Upgrade", "Coins", 2.0f);
     const auto payloads = Payloads(world.Recorder("game_analytics"));
     ASSERT_EQ(payloads.size(), 2u);
-    EXPECT_EQ(payloads[0]["progression"], "Level_1");
-    EXPECT_EQ(payloads[1]["id"], "Upgrade:Coins:2");
+    EXPECT_EQ(payloads[0], (ordered_json{{"event", "progression"}, {"status", "Start"}, {"progression", "Level_1"},
+                                         {"before_start", true}}));
+    EXPECT_EQ(payloads[1], (ordered_json{{"event", "design"}, {"id", "Upgrade:Coins:2"}}));
 }
 
 class AnalyticsManagerTest : public ::testing::Test {

@@ -6,21 +6,21 @@ namespace game {
 
 void LocalAppMetricsSdk::Activate(const std::string& apiKey) {
     if (apiKey.empty()) throw std::invalid_argument("the app metrics API key is missing");
-    _queue.Open();
+    _events.Open();
 }
 
 void LocalAppMetricsSdk::ReportEvent(const std::string& name, const nlohmann::ordered_json& parameters) {
-    _queue.Add({{"event", name}, {"params", parameters}});
+    _events.Add({{"event", name}, {"params", parameters}});
 }
 
 void LocalAppMetricsSdk::ReportRevenue(const nlohmann::ordered_json& revenue) {
-    _queue.Add({{"event", "revenue"}, {"revenue", revenue}});
+    _events.Add({{"event", "revenue"}, {"revenue", revenue}});
 }
 
 void LocalAppMetricsSdk::ReportUserProfile(const nlohmann::ordered_json& attributes) {
-    _queue.Add({{"event", "user_profile"}, {"attributes", attributes}});
+    _events.Add({{"event", "user_profile"}, {"attributes", attributes}});
 }
 
-void LocalAppMetricsSdk::SendEventsBuffer() { _queue.Add({{"event", "send_events_buffer"}}); }
+void LocalAppMetricsSdk::SendEventsBuffer() { _events.Add({{"event", "send_events_buffer"}}); }
 
 }  // namespace game

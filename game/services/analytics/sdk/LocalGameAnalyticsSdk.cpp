@@ -51,14 +51,14 @@ void LocalGameAnalyticsSdk::Initialize(const std::string& gameKey, const std::st
     if (!IsHexOfLength(gameKey, 32) || !IsHexOfLength(secretKey, 40)) {
         throw std::invalid_argument("the game key or the secret key is not valid");
     }
-    _queue.Open();
+    _events.Open();
 }
 
 void LocalGameAnalyticsSdk::SubscribeToAdImpressions(IAdMediationSdk& mediation) {
     if (_subscribed) return;
     _subscribed = true;
     mediation.OnAdRevenuePaid.Connect([this](const AdInfo& info) {
-        _queue.Add({{"event", "impression"},
+        _events.Add({{"event", "impression"},
                     {"format", ToString(info.Format)},
                     {"network", info.NetworkName},
                     {"placement", info.Placement},
@@ -67,20 +67,20 @@ void LocalGameAnalyticsSdk::SubscribeToAdImpressions(IAdMediationSdk& mediation)
 }
 
 void LocalGameAnalyticsSdk::AddProgressionEvent(GameProgressionStatus status, const std::string& progression) {
-    _queue.Add({{"event", "progression"}, {"status", ToString(status)}, {"progression", progression}});
+    _events.Add({{"event", "progression"}, {"status", ToString(status)}, {"progression", progression}});
 }
 
 void LocalGameAnalyticsSdk::AddDesignEvent(const std::string& eventId) {
-    _queue.Add({{"event", "design"}, {"id", eventId}});
+    _events.Add({{"event", "design"}, {"id", eventId}});
 }
 
 void LocalGameAnalyticsSdk::AddDesignEvent(const std::string& eventId, double value) {
-    _queue.Add({{"event", "design"}, {"id", eventId}, {"value", value}});
+    _events.Add({{"event", "design"}, {"id", eventId}, {"value", value}});
 }
 
 void LocalGameAnalyticsSdk::AddAdEvent(GameAdAction action, GameAdType type, const std::string& sdkName,
                                        const std::string& placement) {
-    _queue.Add({{"event", "ad"},
+    _events.Add({{"event", "ad"},
                 {"action", ToString(action)},
                 {"type", ToString(type)},
                 {"network", sdkName},

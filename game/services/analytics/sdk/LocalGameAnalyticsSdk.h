@@ -1,19 +1,19 @@
 #pragma once
 
 #include "game/services/analytics/sdk/IGameAnalyticsSdk.h"
-#include "game/services/core/SdkEventQueue.h"
+#include "game/services/core/SdkEventSink.h"
 
 namespace game {
 
-// Our own game analytics SDK: events received before Initialize wait and go out, in order, once
-// it is initialised.
+// Our own game analytics SDK; events received before Initialize are marked as such. Its keys are
+// checked as the service checks them.
 class LocalGameAnalyticsSdk : public IGameAnalyticsSdk {
 public:
-    explicit LocalGameAnalyticsSdk(EventRecorder& recorder) : _queue(recorder) {}
+    explicit LocalGameAnalyticsSdk(EventRecorder& recorder) : _events(recorder) {}
 
     void ConfigureBuild(const std::string& build) override { _build = build; }
     void Initialize(const std::string& gameKey, const std::string& secretKey) override;
-    bool IsInitialized() const override { return _queue.IsOpen(); }
+    bool IsInitialized() const override { return _events.IsOpen(); }
     void SubscribeToAdImpressions(IAdMediationSdk& mediation) override;
 
     void AddProgressionEvent(GameProgressionStatus status, const std::string& progression) override;
@@ -23,10 +23,9 @@ public:
                     const std::string& placement) override;
 
     const std::string& Build() const { return _build; }
-    size_t HeldCount() const { return _queue.HeldCount(); }
 
 private:
-    SdkEventQueue _queue;
+    SdkEventSink _events;
     std::string _build;
     bool _subscribed = false;
 };

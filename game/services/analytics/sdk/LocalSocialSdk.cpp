@@ -9,7 +9,7 @@ void LocalSocialSdk::Init(const std::string& appId, std::function<void()> onInit
     if (_initStarted) return;
     _initStarted = true;
     _dispatcher.Post(_initLatencySeconds, [this, onInitialized = std::move(onInitialized)] {
-        _queue.Open();
+        _events.Open();
         if (onInitialized) onInitialized();
     });
 }
@@ -23,7 +23,7 @@ void LocalSocialSdk::LogAppEvent(const std::string& name, std::optional<double> 
     nlohmann::ordered_json event{{"event", name}};
     if (value) event["value"] = *value;
     event["params"] = parameters;
-    _queue.Add(std::move(event));
+    _events.Add(std::move(event));
 }
 
 }  // namespace game

@@ -9,8 +9,8 @@ namespace game {
 void LocalAttributionSdk::Start(const AttributionConfig& config) {
     if (config.AppToken.empty()) throw std::invalid_argument("the attribution app token is missing");
     ++_sessions;
-    _queue.Add({{"event", "session"}, {"environment", config.Environment}, {"session", _sessions}});
-    _queue.Open();
+    _events.Add({{"event", "session"}, {"environment", config.Environment}, {"session", _sessions}});
+    _events.Open();
 }
 
 void LocalAttributionSdk::TrackEvent(const AttributionEvent& event) {
@@ -24,7 +24,7 @@ void LocalAttributionSdk::TrackEvent(const AttributionEvent& event) {
         record["currency"] = event.Currency;
     }
     if (!event.TransactionId.empty()) record["transaction_id"] = event.TransactionId;
-    _queue.Add(std::move(record));
+    _events.Add(std::move(record));
 }
 
 }  // namespace game

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "game/services/attribution/sdk/IAttributionSdk.h"
-#include "game/services/core/SdkEventQueue.h"
+#include "game/services/core/SdkEventSink.h"
 
 namespace game {
 
-// Our own attribution SDK: events tracked before the first start wait for it. This platform has no
+// Our own attribution SDK; events tracked before its first start are marked as such. This platform has no
 // tracking prompt, so tracking reads as authorised unless a test says otherwise.
 class LocalAttributionSdk : public IAttributionSdk {
 public:
-    explicit LocalAttributionSdk(EventRecorder& recorder) : _queue(recorder) {}
+    explicit LocalAttributionSdk(EventRecorder& recorder) : _events(recorder) {}
 
     void Start(const AttributionConfig& config) override;
-    bool IsStarted() const override { return _queue.IsOpen(); }
+    bool IsStarted() const override { return _events.IsOpen(); }
     void TrackEvent(const AttributionEvent& event) override;
     TrackingAuthorizationStatus AuthorizationStatus() const override { return _status; }
 
@@ -20,7 +20,7 @@ public:
     int SessionCount() const { return _sessions; }
 
 private:
-    SdkEventQueue _queue;
+    SdkEventSink _events;
     TrackingAuthorizationStatus _status = TrackingAuthorizationStatus::Authorized;
     int _sessions = 0;
 };
