@@ -6,6 +6,7 @@
 namespace game {
 
 GameSystems::GameSystems(engine::World& world, const Options& options) : _world(world), _headless(options.headless) {
+    _physics = std::make_unique<engine::PhysicsWorld>();
     _tweens = std::make_unique<engine::TweenSystem>();
     _audio = std::make_unique<engine::AudioSystem>(engine::AudioSystem::CreateDefaultBackend(options.headless));
     _audio->AddSynthesizedClips();
@@ -25,6 +26,7 @@ GameSystems::GameSystems(engine::World& world, const Options& options) : _world(
         engine::Log::Error("translations: {}", error);
     }
     _world.AddSystem(*this);
+    _world.AddSystem(*_physics);
     _world.AddSystem(*_preferences);
     _world.AddSystem(*_tweens);
     _world.AddSystem(*_audio);
@@ -41,6 +43,7 @@ GameSystems::~GameSystems() {
     _world.RemoveSystem(*_audio);
     _world.RemoveSystem(*_tweens);
     _world.RemoveSystem(*_preferences);
+    _world.RemoveSystem(*_physics);
     _world.RemoveSystem(*this);
 }
 

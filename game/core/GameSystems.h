@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/localization/Localization.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/IRenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -40,6 +41,7 @@ public:
     engine::Localization& GetLocalization() { return _localization; }
     engine::RenderSystem& Render() { return *_render; }
     engine::UiSystem& Ui() { return *_ui; }
+    engine::PhysicsWorld& Physics() { return *_physics; }
     bool Headless() const { return _headless; }
 
 private:
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<engine::Preferences> _preferences;
     std::unique_ptr<engine::UiSystem> _ui;
     std::unique_ptr<engine::RenderSystem> _render;
+    std::unique_ptr<engine::PhysicsWorld> _physics;
     engine::Localization _localization;
 };
 
