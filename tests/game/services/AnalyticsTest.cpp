@@ -171,7 +171,7 @@ TEST(AppAnalyticsProviderTest, UnresolvedDependenciesAreLoggedAndTheConsentStill
     AnalyticsManager::Initialize(true);
     world.Context().LocalAppAnalytics().WaitForDependencyCheck();
     EXPECT_TRUE(world.Recorder("app_analytics").Events().empty()) << "the continuation waits for the main thread";
-    world.Frames(1);
+    world.Advance(0.2);
     EXPECT_TRUE(world.Logs().Contains("Could not resolve all Cloudnest dependencies: UnavailableInvalid", engine::LogLevel::Error));
     EXPECT_EQ(AppAnalyticsProvider::App(), nullptr);
     EXPECT_EQ(Payloads(world.Recorder("app_analytics")),

@@ -41,10 +41,9 @@ void LocalAppAnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(Depen
     if (_worker.joinable()) _worker.join();
     _continuation = std::move(continuation);
     _checkPending = true;
-    _checkDone = false;
+    _checkDueAt = _dispatcher.Now() + kCheckLatencySeconds;
     _worker = std::thread([this, appId = _appId, dataFolder = _dataFolder] {
         _checkStatus = static_cast<int>(Check(appId, dataFolder));
-        _checkDone = true;
     });
 }
 
@@ -53,7 +52,9 @@ void LocalAppAnalyticsSdk::WaitForDependencyCheck() {
 }
 
 void LocalAppAnalyticsSdk::PollCheck() {
-    if (!_checkPending || !_checkDone) return;
+    // The answer comes a fixed time after the request, so every run with the same seed sees it on
+    // the same frame; the check itself takes far less, and is waited for only if it has not ended.
+    if (!_checkPending || _dispatcher.Now() < _checkDueAt) return;
     if (_worker.joinable()) _worker.join();
     _checkPending = false;
     const auto status = static_cast<DependencyStatus>(_checkStatus.load());

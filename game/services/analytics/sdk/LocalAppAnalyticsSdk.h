@@ -37,9 +37,11 @@ private:
     std::filesystem::path _dataFolder;
     int _pollerId = 0;
 
+    static constexpr double kCheckLatencySeconds = 0.1;
+
     std::thread _worker;
     bool _checkPending = false;
-    std::atomic<bool> _checkDone{false};
+    double _checkDueAt = 0.0;
     std::atomic<int> _checkStatus{0};
     std::function<void(DependencyStatus)> _continuation;
     std::optional<AppAnalyticsApp> _app;
