@@ -16,6 +16,8 @@
 #include "game/ui/UIFacade.h"
 #include "game/ui/currency/CurrencyAnimator.h"
 #include "game/ui/loading/LoadingCanvas.h"
+#include "game/ui/loading/LoadingCanvasBuilder.h"
+#include "game/ui/screens/GameUiBuilder.h"
 
 namespace game {
 
@@ -33,7 +35,7 @@ void RegisterService(engine::Templates& templates, const std::string& key, const
 void BuildStartScene(engine::Scene& scene) { scene.CreateEntity("GameInitializer").AddComponent<GameInitializer>(); }
 
 void BuildGameScene(engine::Scene& scene) {
-    scene.CreateEntity("UI").AddComponent<UIFacade>();
+    BuildGameUi(scene);
     scene.CreateEntity("Cameras").AddComponent<CameraController>();
     scene.CreateEntity("InterstitialShower").AddComponent<InterstitialShower>();
     scene.CreateEntity("Audio").AddComponent<AudioSourceManager>();
@@ -47,7 +49,7 @@ void BuildGameScene(engine::Scene& scene) {
 void RegisterGameContent(engine::Templates& templates) {
     RegisterService<LevelManager>(templates, "Services/LevelManager", "LevelManager");
     RegisterService<GameSaveManager>(templates, "Services/GameSaveManager", "GameSaveManager");
-    RegisterService<LoadingCanvas>(templates, "Services/LoadingCanvas", "LoadingCanvas");
+    LoadingCanvasBuilder::Register(templates);
     RegisterService<ShopService>(templates, "Services/ShopService", "ShopService");
     RegisterService<InAppPurchaseService>(templates, "Services/InAppPurchaseService", "InAppPurchaseService");
     RegisterService<GameStateManager>(templates, "Services/GameStateManager", "GameStateManager");

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/sequence/Sequence.h"
 
-#include <string>
+namespace engine {
+class Light;
+}
 
 namespace game {
 
@@ -11,31 +15,94 @@ class CameraController;
 class InterstitialShower;
 class LoadingCanvas;
 class GameSaveManager;
+class MainMenuScreen;
+class GameplayScreen;
+class ShopSkinScreen;
+class MetaScreen;
+class InAppScreen;
+class LevelFailedScreen;
+class LevelCompleteScreen;
+class ChestMiniGameScreen;
+class DailyRewardScreen;
+class ConstantScreen;
+class InfluenceRewardPopup;
+class NoADSPopup;
+class TutorialCanvas;
 
-// Opens and closes the game's screens; the one place that switches between them.
+// The one place that switches between the game's screens. Each switch also sets what belongs to it:
+// the game state, the camera, the on-screen joystick and the analytics. The screens are found in
+// the facade's scene when it is created.
 class UIFacade : public engine::Component {
 public:
+    // The on-screen joystick. "On" enables the component and shows its entity; shown and hidden
+    // concern the entity only. Empty until the joystick is placed in the scene.
+    engine::Ref<engine::Component> Joystick;
+    // The meta room's light, switched on while the room is shown.
+    engine::Ref<engine::Light> DirectionalLightMeta;
+
     void Construct(GameStateManager& gameStateManager, CameraController& cameraController,
                    InterstitialShower& interstitialShower, LoadingCanvas& loadingCanvas,
                    GameSaveManager& gameSaveManager);
     void OnCreated() override;
+    void OnDestroyed() override;
 
+    // On every LevelLoadingCompleted: the currency bar, the joystick and the main menu.
+    void StartSetup();
     void OpenMainMenuScreen();
-    void OpenGameplayScreen() { _openScreen = "Gameplay"; }
-    void OpenLevelFailedScreen() { _openScreen = "LevelFailed"; }
-    void OpenChestMiniGameScreen() { _openScreen = "ChestMiniGame"; }
-    void OpenLevelCompleteScreen() { _openScreen = "LevelComplete"; }
-    const std::string& OpenScreenName() const { return _openScreen; }
+    void OpenShopSkinScreen();
+    void OpenGameplayScreen();
+    void OpenChestMiniGameScreen();
+    void OpenLevelCompleteScreen();
+    void OpenLevelFailedScreen();
+    void OpenMetaScreen();
+
+    // The environment's own light or the meta room's light.
+    void SetMetaLighting(bool metaRoomShown);
+
+    MainMenuScreen* GetMainMenuScreen() const { return _mainMenuScreen.Get(); }
+    GameplayScreen* GetGameplayScreen() const { return _gameplayScreen.Get(); }
+    ShopSkinScreen* GetShopSkinScreen() const { return _shopSkinScreen.Get(); }
+    MetaScreen* GetMetaScreen() const { return _metaScreen.Get(); }
+    InAppScreen* GetInAppScreen() const { return _inAppScreen.Get(); }
+    LevelFailedScreen* GetLevelFailedScreen() const { return _levelFailedScreen.Get(); }
+    LevelCompleteScreen* GetLevelCompleteScreen() const { return _levelCompleteScreen.Get(); }
+    ChestMiniGameScreen* GetChestMiniGameScreen() const { return _chestMiniGameScreen.Get(); }
+    DailyRewardScreen* GetDailyRewardScreen() const { return _dailyRewardScreen.Get(); }
+    ConstantScreen* GetConstantScreen() const { return _constantScreen.Get(); }
+    InfluenceRewardPopup* GetInfluenceRewardPopup() const { return _influenceRewardPopup.Get(); }
+    NoADSPopup* GetNoAdsPopup() const { return _noAdsPopup.Get(); }
+    TutorialCanvas* GetTutorialCanvas() const { return _tutorialCanvas.Get(); }
+
+    bool IsJoystickOn() const;
+    bool IsJoystickShown() const;
 
 private:
-    void OnLevelLoadingCompleted();
+    void JoystickOn();
+    void JoystickOff();
+    void ShowJoystick(bool shown);
+    void InterstitialCheck();
+    void SendOpeningEvent(const char* eventName) const;
+    engine::Sequence MetaOpeningSequence();
 
     GameStateManager* _gameStateManager = nullptr;
     CameraController* _cameraController = nullptr;
     InterstitialShower* _interstitialShower = nullptr;
     LoadingCanvas* _loadingCanvas = nullptr;
     GameSaveManager* _gameSaveManager = nullptr;
-    std::string _openScreen;
+
+    engine::Ref<MainMenuScreen> _mainMenuScreen;
+    engine::Ref<GameplayScreen> _gameplayScreen;
+    engine::Ref<ShopSkinScreen> _shopSkinScreen;
+    engine::Ref<MetaScreen> _metaScreen;
+    engine::Ref<InAppScreen> _inAppScreen;
+    engine::Ref<LevelFailedScreen> _levelFailedScreen;
+    engine::Ref<LevelCompleteScreen> _levelCompleteScreen;
+    engine::Ref<ChestMiniGameScreen> _chestMiniGameScreen;
+    engine::Ref<DailyRewardScreen> _dailyRewardScreen;
+    engine::Ref<ConstantScreen> _constantScreen;
+    engine::Ref<InfluenceRewardPopup> _influenceRewardPopup;
+    engine::Ref<NoADSPopup> _noAdsPopup;
+    engine::Ref<TutorialCanvas> _tutorialCanvas;
 };
 
 }  // namespace game

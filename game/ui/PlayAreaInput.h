@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/UiPointerEvent.h"
+
+#include <functional>
+
+namespace game {
+
+class GameStateManager;
+
+// The presses on the play area, the part of the screen no UI element takes, come here from the UI
+// layer. The first press while the level waits in the main menu starts it; presses in any other
+// state do not. Every press, move and release then goes on to the on-screen joystick.
+class PlayAreaInput : public engine::Component {
+public:
+    // The joystick's pointer handler; empty until the joystick is in the scene.
+    std::function<void(const engine::UiPointerEvent&)> Forward;
+
+    void Construct(GameStateManager& gameStateManager);
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    void HandlePointer(const engine::UiPointerEvent& event);
+
+private:
+    GameStateManager* _gameStateManager = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,151 @@
+#include "game/ui/framework/UiStyle.h"
+
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentNode.h"
+#include "engine/json/SafeJson.h"
+#include "engine/log/Log.h"
+
+namespace game {
+
+namespace {
+
+glm::vec2 Vec2(const engine::ContentNode& node, std::string_view key, const glm::vec2& fallback) {
+    std::optional<engine::ContentNode> member = node.Find(key);
+    if (!member) return fallback;
+    const std::vector<engine::ContentNode> elements = member->Elements();
+    if (elements.size() != 2) member->Fail("expected an array of 2 numbers");
+    const glm::vec2 value(static_cast<float>(elements[0].AsNumber()), static_cast<float>(elements[1].AsNumber()));
+    if (value.x <= 0.0f || value.y <= 0.0f) member->Fail("both numbers must be above 0");
+    return value;
+}
+
+float Positive(const engine::ContentNode& node, std::string_view key, float fallback) {
+    const float value = node.Number(key, fallback);
+    if (value <= 0.0f) node.Member(key).Fail("must be above 0");
+    return value;
+}
+
+void ReadCanvas(const engine::ContentNode& node, UiStyle& style) {
+    node.RequireOnly({"referenceResolution", "matchWidthOrHeight"});
+    style.ReferenceResolution = Vec2(node, "referenceResolution", style.ReferenceResolution);
+    style.MatchWidthOrHeight = node.Number("matchWidthOrHeight", style.MatchWidthOrHeight);
+    if (style.MatchWidthOrHeight < 0.0f || style.MatchWidthOrHeight > 1.0f) {
+        node.Member("matchWidthOrHeight").Fail("must be between 0 and 1");
+    }
+}
+
+void ReadColours(const engine::ContentNode& node, UiStyle& style) {
+    node.RequireOnly({"text", "title", "button", "secondaryButton", "dim", "panel", "place", "coin", "block"});
+    style.TextColour = node.Colour("text", style.TextColour);
+    style.TitleColour = node.Colour("title", style.TitleColour);
+    style.ButtonColour = node.Colour("button", style.ButtonColour);
+    style.SecondaryButtonColour = node.Colour("secondaryButton", style.SecondaryButtonColour);
+    style.DimColour = node.Colour("dim", style.DimColour);
+    style.PanelColour = node.Colour("panel", style.PanelColour);
+    style.PlaceColour = node.Colour("place", style.PlaceColour);
+    style.CoinColour = node.Colour("coin", style.CoinColour);
+    style.BlockColour = node.Colour("block", style.BlockColour);
+}
+
+void ReadFontSizes(const engine::ContentNode& node, UiStyle& style) {
+    node.RequireOnly({"title", "header", "button", "body", "small"});
+    style.TitleFontSize = Positive(node, "title", style.TitleFontSize);
+    style.HeaderFontSize = Positive(node, "header", style.HeaderFontSize);
+    style.ButtonFontSize = Positive(node, "button", style.ButtonFontSize);
+    style.BodyFontSize = Positive(node, "body", style.BodyFontSize);
+    style.SmallFontSize = Positive(node, "small", style.SmallFontSize);
+}
+
+void ReadButton(const engine::ContentNode& node, UiStyle& style) {
+    node.RequireOnly({"size", "iconSize", "sprite", "pressDuration", "pressedScale"});
+    style.ButtonSize = Vec2(node, "size", style.ButtonSize);
+    style.IconButtonSize = Vec2(node, "iconSize", style.IconButtonSize);
+    style.ButtonSprite = node.String("sprite", style.ButtonSprite);
+    style.ButtonPressDuration = Positive(node, "pressDuration", style.ButtonPressDuration);
+    style.ButtonPressedScale = Positive(node, "pressedScale", style.ButtonPressedScale);
+}
+
+void ReadWidgets(const engine::ContentNode& node, UiStyle& style) {
+    node.RequireOnly({"fadeDuration", "scaleDuration", "margin", "topBarHeight"});
+    style.FadeDuration = Positive(node, "fadeDuration", style.FadeDuration);
+    style.ScaleDuration = Positive(node, "scaleDuration", style.ScaleDuration);
+    style.Margin = node.Number("margin", style.Margin);
+    style.TopBarHeight = Positive(node, "topBarHeight", style.TopBarHeight);
+}
+
+ScreenStyle ReadScreen(const engine::ContentNode& node) {
+    node.RequireOnly({"sortOrder", "title", "button", "colour"});
+    ScreenStyle screen;
+    screen.SortOrder = node.Int("sortOrder", screen.SortOrder);
+    screen.Title = node.String("title", screen.Title);
+    screen.Button = node.String("button", screen.Button);
+    screen.Colour = node.Colour("colour", screen.Colour);
+    return screen;
+}
+
+void ReadLoading(const engine::ContentNode& node, LoadingStyle& loading) {
+    node.RequireOnly({"sortOrder", "showDuration", "hideDuration", "upperCurtainPosY", "downCurtainPosY",
+                      "logoFadeDuration", "dotSeconds", "decorationSets", "background", "curtain", "logo", "bar",
+                      "barFill"});
+    loading.SortOrder = node.Int("sortOrder", loading.SortOrder);
+    loading.ShowDuration = Positive(node, "showDuration", loading.ShowDuration);
+    loading.HideDuration = Positive(node, "hideDuration", loading.HideDuration);
+    loading.UpperCurtainPosY = node.Number("upperCurtainPosY", loading.UpperCurtainPosY);
+    loading.DownCurtainPosY = node.Number("downCurtainPosY", loading.DownCurtainPosY);
+    loading.LogoFadeDuration = Positive(node, "logoFadeDuration", loading.LogoFadeDuration);
+    loading.DotSeconds = Positive(node, "dotSeconds", loading.DotSeconds);
+    loading.DecorationSets = node.Int("decorationSets", loading.DecorationSets);
+    if (loading.DecorationSets < 1) node.Member("decorationSets").Fail("must be at least 1");
+    loading.Background = node.Colour("background", loading.Background);
+    loading.Curtain = node.Colour("curtain", loading.Curtain);
+    loading.Logo = node.Colour("logo", loading.Logo);
+    loading.Bar = node.Colour("bar", loading.Bar);
+    loading.BarFill = node.Colour("barFill", loading.BarFill);
+}
+
+}  // namespace
+
+ScreenStyle UiStyle::Screen(std::string_view name) const {
+    auto found = Screens.find(name);
+    if (found != Screens.end()) return found->second;
+    ScreenStyle fallback;
+    fallback.Title = std::string(name);
+    return fallback;
+}
+
+UiStyle UiStyle::Read(const engine::ContentNode& root) {
+    root.RequireOnly({"canvas", "colours", "fontSizes", "button", "widgets", "screens", "loading"});
+    UiStyle style;
+    if (auto node = root.Find("canvas")) ReadCanvas(*node, style);
+    if (auto node = root.Find("colours")) ReadColours(*node, style);
+    if (auto node = root.Find("fontSizes")) ReadFontSizes(*node, style);
+    if (auto node = root.Find("button")) ReadButton(*node, style);
+    if (auto node = root.Find("widgets")) ReadWidgets(*node, style);
+    if (auto node = root.Find("loading")) ReadLoading(*node, style.Loading);
+    if (auto screens = root.Find("screens")) {
+        if (!screens->IsObject()) screens->Fail("expected an object of screens by name");
+        for (const auto& [name, value] : screens->Value().items()) {
+            style.Screens[name] = ReadScreen(screens->Member(name));
+        }
+    }
+    return style;
+}
+
+UiStyle UiStyle::Load(const std::filesystem::path& file) {
+    nlohmann::ordered_json document;
+    std::string error;
+    if (!engine::ReadJsonFile(file, document, error)) {
+        engine::Log::Error("screen look: {}; the built-in look is used", error);
+        return {};
+    }
+    try {
+        return Read(engine::ContentNode(document, file.filename().string()));
+    } catch (const engine::ContentError& bad) {
+        engine::Log::Error("screen look: {}; the built-in look is used", bad.what());
+        return {};
+    }
+}
+
+UiStyle UiStyle::LoadDefault() { return Load(std::filesystem::path(BRIM_CONTENT_DIR) / kDefaultFile); }
+
+}  // namespace game

@@ -1,0 +1,320 @@
+#include "game/ui/screens/GameUiBuilder.h"
+
+#include "engine/render/Light.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRaycaster.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/CameraController.h"
+#include "game/core/ContentLoader.h"
+#include "game/core/GameStateManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/level/ProgressController.h"
+#include "game/core/level/ProgressIndicator.h"
+#include "game/persistence/GameSaveManager.h"
+#include "game/services/ads/InterstitialShower.h"
+#include "game/ui/PlayAreaInput.h"
+#include "game/ui/UIFacade.h"
+#include "game/ui/framework/UIAnimationSequence.h"
+#include "game/ui/framework/UIFade.h"
+#include "game/ui/framework/UIScale.h"
+#include "game/ui/loading/LoadingCanvas.h"
+#include "game/ui/screens/ChestMiniGameScreen.h"
+#include "game/ui/screens/ConstantScreen.h"
+#include "game/ui/screens/DailyRewardScreen.h"
+#include "game/ui/screens/GameplayScreen.h"
+#include "game/ui/screens/InAppScreen.h"
+#include "game/ui/screens/InfluenceRewardPopup.h"
+#include "game/ui/screens/LevelCompleteScreen.h"
+#include "game/ui/screens/LevelFailedScreen.h"
+#include "game/ui/screens/LevelHeader.h"
+#include "game/ui/screens/MainMenuScreen.h"
+#include "game/ui/screens/MetaScreen.h"
+#include "game/ui/screens/NoADSPopup.h"
+#include "game/ui/screens/ShopSkinScreen.h"
+#include "game/ui/screens/TutorialCanvas.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kProgressIndicatorCount = 5;
+
+template <typename T>
+T& Get(engine::Entity& entity) {
+    return *entity.GetComponent<T>();
+}
+
+}  // namespace
+
+void BuildGameUi(engine::Scene& scene) {
+    const UiStyle style = UiStyle::LoadDefault();
+    GameUiBuilder(scene, style).Build();
+}
+
+GameUiBuilder::GameUiBuilder(engine::Scene& scene, const UiStyle& style)
+    : _scene(scene), _style(style), _factory(scene, style) {}
+
+void GameUiBuilder::Build() {
+    _root = &_scene.CreateEntity("UI");
+    UIFacade& facade = _root->AddComponent<UIFacade>();
+    _root->AddComponent<PlayAreaInput>();
+
+    engine::Entity& metaLight = _scene.CreateEntity("DirectionalLightMeta", &_root->GetTransform());
+    metaLight.GetTransform().SetRotation(engine::Tweens::FromEulerDegrees({50.0f, -30.0f, 0.0f}));
+    auto& light = metaLight.AddComponent<engine::Light>();
+    light.Colour = glm::vec3(1.0f, 0.92f, 0.8f);
+    light.SetEnabled(false);
+    facade.DirectionalLightMeta = light;
+
+    BuildMainMenuScreen();
+    BuildGameplayScreen();
+    BuildTutorialCanvas();
+    BuildFlowScreens();
+    BuildConstantScreen();
+}
+
+template <typename Screen>
+Screen& GameUiBuilder::NewScreen(const std::string& name, engine::Entity*& content, bool modal) {
+    const ScreenStyle look = _style.Screen(name);
+    engine::Entity& root = _factory.ScreenRoot(name, look.SortOrder, &_root->GetTransform());
+    Screen& screen = root.AddComponent<Screen>();
+    root.AddComponent<UIAnimationSequence>();
+    content = &_factory.Rect(root, "Content", UiPlacement::Fill());
+    if (modal) _factory.Dim(*content, name + "Dim");
+    return screen;
+}
+
+void GameUiBuilder::AddSteps(UIAnimationSequence& steps, UIFade& fade, const std::vector<UIScale*>& pops) {
+    engine::Ref<UIFade> fadeRef(fade);
+    std::vector<engine::Ref<UIScale>> popRefs(pops.begin(), pops.end());
+    steps.AddOpenStep(0.0f, [fadeRef, popRefs] {
+        if (fadeRef) fadeRef->Play();
+        for (const auto& pop : popRefs) {
+            if (pop) pop->Play();
+        }
+    });
+    steps.AddCloseStep(0.0f, [fadeRef, popRefs] {
+        if (fadeRef) fadeRef->Hide();
+        for (const auto& pop : popRefs) {
+            if (pop) pop->Hide();
+        }
+    });
+}
+
+template <typename Screen>
+Screen& GameUiBuilder::PanelScreen(const std::string& name, const std::string& buttonName,
+                                   std::function<void(Screen&)> onClick) {
+    const ScreenStyle look = _style.Screen(name);
+    engine::Entity* content = nullptr;
+    Screen& screen = NewScreen<Screen>(name, content, true);
+    UIFade& fade = _factory.AddFade(*content);
+    fade.FadeEase = engine::Ease::OutQuad;
+
+    engine::Entity& panel =
+        _factory.Panel(*content, name + "Panel", UiPlacement::At({0.5f, 0.5f}, {900.0f, 1100.0f}), look.Colour);
+    UIScale& pop = _factory.AddScale(panel);
+    _factory.Label(panel, name + "Title", look.Title, UiPlacement::TopBand(90.0f, 200.0f, 40.0f),
+                   _style.TitleFontSize, _style.TitleColour);
+    engine::Ref<Screen> screenRef(screen);
+    _factory.TextButton(panel, buttonName, look.Button,
+                        UiPlacement{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 110.0f}, _style.ButtonSize},
+                        _style.ButtonColour, [screenRef, onClick] {
+                            if (screenRef) onClick(*screenRef);
+                        });
+    AddSteps(Get<UIAnimationSequence>(screen.GetEntity()), fade, {&pop});
+    return screen;
+}
+
+void GameUiBuilder::BuildConstantScreen() {
+    engine::Entity* content = nullptr;
+    ConstantScreen& bar = NewScreen<ConstantScreen>("ConstantScreen", content, false);
+    UIFade& fade = _factory.AddFade(*content);
+    fade.FadeEase = engine::Ease::OutQuad;
+    engine::Entity& strip = _factory.Rect(*content, "CurrencyBar",
+                                          UiPlacement::TopBand(_style.Margin, _style.TopBarHeight, _style.Margin));
+
+    const glm::vec2 counterSize(340.0f, _style.TopBarHeight - 20.0f);
+    struct Counter {
+        engine::Entity* box;
+        engine::Text* amount;
+    };
+    auto counter = [&](const std::string& name, float x, const glm::vec4& colour) {
+        engine::Entity& box = _factory.Panel(
+            strip, name, UiPlacement{{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f}, counterSize}, _style.PanelColour);
+        _factory.Panel(box, name + "Icon", UiPlacement{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14.0f, 0}, {90.0f, 90.0f}},
+                       colour, "Circle");
+        engine::Entity& amount =
+            _factory.Label(box, name + "Amount", "0",
+                           UiPlacement{{0, 0}, {1, 1}, {0.5f, 0.5f}, {55.0f, 0.0f}, {-130.0f, 0.0f}},
+                           _style.BodyFontSize, _style.TextColour);
+        return Counter{&box, &Get<engine::Text>(amount)};
+    };
+    const Counter coins = counter("CoinsCounter", 0.0f, _style.CoinColour);
+    const Counter blocks = counter("BlocksCounter", counterSize.x + 30.0f, _style.BlockColour);
+    engine::Entity& settings =
+        _factory.Place(strip, "SettingsListPlace",
+                       UiPlacement{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, glm::vec2(_style.TopBarHeight - 20.0f)});
+
+    UIScale& blocksPop = _factory.AddScale(*blocks.box);
+    UIScale& settingsPop = _factory.AddScale(settings);
+    ConstantScreen::Parts parts;
+    parts.CoinsAmountText = coins.amount;
+    parts.BlocksAmountText = blocks.amount;
+    parts.BlocksCounterUIScale = &blocksPop;
+    parts.SettingsListUIScale = &settingsPop;
+    bar.SetParts(parts);
+    AddSteps(Get<UIAnimationSequence>(bar.GetEntity()), fade, {&blocksPop, &settingsPop});
+}
+
+void GameUiBuilder::BuildMainMenuScreen() {
+    engine::Entity* content = nullptr;
+    MainMenuScreen& menu = NewScreen<MainMenuScreen>("MainMenuScreen", content, false);
+    UIFade& fade = _factory.AddFade(*content);
+    fade.FadeEase = engine::Ease::OutQuad;
+    const float belowBar = _style.Margin + _style.TopBarHeight + 30.0f;
+
+    engine::Entity& header = _factory.Label(*content, "LevelHeader", "", UiPlacement::TopBand(belowBar, 120.0f),
+                                            _style.HeaderFontSize, _style.TitleColour);
+    header.AddComponent<LevelHeader>();
+    engine::Entity& progress = _factory.Rect(*content, "ProgressIndicators",
+                                             UiPlacement::TopBand(belowBar + 140.0f, 130.0f, 150.0f));
+    BuildProgressRow(progress);
+
+    const glm::vec2 side = _style.IconButtonSize;
+    engine::Ref<UIFacade> facade(_root->GetComponent<UIFacade>());
+    engine::Entity& shop = _factory.TextButton(
+        *content, "ShopButton", "Shop",
+        UiPlacement{{0.0f, 0.6f}, {0.0f, 0.6f}, {0.0f, 0.5f}, {_style.Margin, 0.0f}, side},
+        _style.SecondaryButtonColour,
+        [facade] {
+            if (facade) facade->OpenShopSkinScreen();
+        },
+        _style.SmallFontSize);
+    engine::Entity& meta = _factory.TextButton(
+        *content, "MetaButton", "Rooms",
+        UiPlacement{{1.0f, 0.6f}, {1.0f, 0.6f}, {1.0f, 0.5f}, {-_style.Margin, 0.0f}, side},
+        _style.SecondaryButtonColour,
+        [facade] {
+            if (facade) facade->OpenMetaScreen();
+        },
+        _style.SmallFontSize);
+    _factory.Label(*content, "TapToPlay", _style.Screen("MainMenuScreen").Title, UiPlacement::At({0.5f, 0.34f}, {900.0f, 120.0f}),
+                   _style.HeaderFontSize, _style.TextColour);
+
+    engine::Entity& upgrades = _factory.Rect(*content, "UpgradeButtons",
+                                             UiPlacement::BottomBand(_style.Margin, 300.0f, _style.Margin));
+    const char* places[] = {"HealthUpgradePlace", "DamageUpgradePlace", "CoinUpgradePlace"};
+    for (int i = 0; i < 3; ++i) {
+        const float left = static_cast<float>(i) / 3.0f;
+        _factory.Place(upgrades, places[i],
+                       UiPlacement{{left, 0.0f}, {left + 1.0f / 3.0f, 1.0f}, {0.5f, 0.5f}, {0, 0}, {-24.0f, 0.0f}});
+    }
+
+    UIScale& shopPop = _factory.AddScale(shop);
+    UIScale& metaPop = _factory.AddScale(meta);
+    MainMenuScreen::Parts parts;
+    parts.ShopButton = &Get<engine::Button>(shop);
+    parts.MetaButton = &Get<engine::Button>(meta);
+    parts.ProgressIndicators = &progress;
+    parts.UpgradeButtons = &upgrades;
+    parts.Widgets = {&shopPop, &metaPop};
+    menu.SetParts(parts);
+    AddSteps(Get<UIAnimationSequence>(menu.GetEntity()), fade, parts.Widgets);
+}
+
+void GameUiBuilder::BuildProgressRow(engine::Entity& parent) {
+    auto& controller = parent.AddComponent<ProgressController>();
+    std::vector<ProgressIndicator*> indicators;
+    // The cells take the row's width but the last fifth, which shows the next zone's picture.
+    constexpr float kCells = kProgressIndicatorCount + 1;
+    for (int i = 0; i < kProgressIndicatorCount; ++i) {
+        const float left = static_cast<float>(i) / kCells;
+        engine::Entity& cell = _factory.Rect(
+            parent, "ProgressIndicator" + std::to_string(i),
+            UiPlacement{{left, 0.0f}, {left + 1.0f / kCells, 1.0f}, {0.5f, 0.5f}, {0, 0}, {-16.0f, 0.0f}});
+        auto& indicator = cell.AddComponent<ProgressIndicator>();
+        engine::Entity& bar = _factory.Panel(cell, "Indicator" + std::to_string(i),
+                                             UiPlacement{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, indicator.BaseHeight}},
+                                             _style.ButtonColour);
+        engine::Entity& icon = _factory.Panel(cell, "Icon" + std::to_string(i),
+                                              UiPlacement::At({0.5f, 0.5f}, {100.0f, 100.0f}), _style.TitleColour,
+                                              "Circle");
+        for (engine::Entity* part : {&bar, &icon}) Get<engine::Image>(*part).RaycastTarget = false;
+        indicator.SetParts(Get<engine::RectTransform>(bar), Get<engine::Image>(icon));
+        indicators.push_back(&indicator);
+    }
+    controller.SetProgressIndicators(indicators);
+    const float left = kProgressIndicatorCount / kCells;
+    engine::Entity& zone = _factory.Panel(parent, "NextZone",
+                                          UiPlacement{{left, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0, 0}, {-16.0f, 0.0f}},
+                                          _style.BlockColour, "Circle");
+    Get<engine::Image>(zone).RaycastTarget = false;
+    controller.SetNextZoneImage(Get<engine::Image>(zone));
+}
+
+void GameUiBuilder::BuildGameplayScreen() {
+    engine::Entity* content = nullptr;
+    GameplayScreen& hud = NewScreen<GameplayScreen>("GameplayScreen", content, false);
+    UIFade& fade = _factory.AddFade(*content);
+    fade.FadeEase = engine::Ease::OutQuad;
+
+    engine::Entity& vignette = _factory.Panel(*content, "Vignette", UiPlacement::Fill(), {0.8f, 0.0f, 0.0f, 0.0f}, "Vignette");
+    Get<engine::Image>(vignette).RaycastTarget = false;
+    const float belowBar = _style.Margin + _style.TopBarHeight + 30.0f;
+    engine::Entity& header = _factory.Label(*content, "GameplayLevelHeader", "", UiPlacement::TopBand(belowBar, 100.0f),
+                                            _style.BodyFontSize, _style.TextColour);
+    header.AddComponent<LevelHeader>();
+    engine::Entity& combo = _factory.Label(*content, "ComboText", "", UiPlacement::At({0.5f, 0.74f}, {900.0f, 130.0f}),
+                                           _style.HeaderFontSize, _style.TitleColour);
+    engine::Entity& praise = _factory.Label(*content, "PraiseText", "", UiPlacement::At({0.5f, 0.66f}, {900.0f, 120.0f}),
+                                            _style.HeaderFontSize, _style.TextColour);
+    engine::Entity& rage = _factory.Place(
+        *content, "RageButtonPlace",
+        UiPlacement{{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-_style.Margin, _style.Margin + 120.0f}, {260.0f, 260.0f}});
+    engine::Entity& popup = _factory.Rect(*content, "RewardPopupPlace", UiPlacement::Fill());
+
+    GameplayScreen::Parts parts;
+    parts.RageButtonPlace = &rage;
+    parts.ComboText = &Get<engine::Text>(combo);
+    parts.PraiseText = &Get<engine::Text>(praise);
+    parts.RewardPopupPlace = &popup;
+    parts.Vignette = &Get<engine::Image>(vignette);
+    hud.SetParts(parts);
+    AddSteps(Get<UIAnimationSequence>(hud.GetEntity()), fade, {});
+}
+
+void GameUiBuilder::BuildTutorialCanvas() {
+    const ScreenStyle look = _style.Screen("TutorialCanvas");
+    engine::Entity& root = _factory.ScreenRoot("TutorialCanvas", look.SortOrder, &_root->GetTransform());
+    // A hint only: the canvas takes no presses, so they reach the play area under it.
+    root.DestroyComponent(Get<engine::UiRaycaster>(root));
+    auto& tutorial = root.AddComponent<TutorialCanvas>();
+    engine::Entity& content = _factory.Rect(root, "Content", UiPlacement::Fill());
+    tutorial.SetFade(_factory.AddFade(content));
+    _factory.Label(content, "TutorialHint", look.Title, UiPlacement::At({0.5f, 0.42f}, {960.0f, 140.0f}),
+                   _style.HeaderFontSize, _style.TextColour);
+    engine::Entity& finger = _factory.Panel(content, "TutorialFinger", UiPlacement::At({0.5f, 0.3f}, {140.0f, 140.0f}),
+                                            _style.TitleColour, "Circle");
+    Get<engine::Image>(finger).RaycastTarget = false;
+}
+
+void GameUiBuilder::BuildFlowScreens() {
+    PanelScreen<ShopSkinScreen>("ShopSkinScreen", "ShopCloseButton", [](ShopSkinScreen& s) { s.Close(); });
+    PanelScreen<MetaScreen>("MetaScreen", "MetaCloseButton", [](MetaScreen& s) { s.Close(); });
+    PanelScreen<InAppScreen>("InAppScreen", "InAppCloseButton", [](InAppScreen& s) { s.Close(); });
+    PanelScreen<LevelFailedScreen>("LevelFailedScreen", "RejectButton", [](LevelFailedScreen& s) { s.RejectRevive(); });
+    PanelScreen<LevelCompleteScreen>("LevelCompleteScreen", "NextLevelButton",
+                                     [](LevelCompleteScreen& s) { s.NextLevelCall(); });
+    PanelScreen<ChestMiniGameScreen>("ChestMiniGameScreen", "ChestContinueButton",
+                                     [](ChestMiniGameScreen& s) { s.Continue(); });
+    PanelScreen<DailyRewardScreen>("DailyRewardScreen", "DailyRewardCloseButton", [](DailyRewardScreen& s) { s.Close(); });
+    PanelScreen<InfluenceRewardPopup>("InfluenceRewardPopup", "InfluenceRewardCloseButton",
+                                      [](InfluenceRewardPopup& s) { s.Close(); });
+    PanelScreen<NoADSPopup>("NoADSPopup", "NoAdsCloseButton", [](NoADSPopup& s) { s.Close(); });
+}
+
+}  // namespace game
