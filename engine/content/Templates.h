@@ -14,6 +14,7 @@ namespace engine {
 // A template builder makes its entities inside a batch, so its components may depend on each other.
 // A tuned template also reads the tuning values that a content file gives the instance ("health":
 // 120); reading them through the node makes a bad value an error that names the file and field.
+// The node is valid during the builder's call only: a builder copies what it keeps.
 class Templates {
 public:
     using SceneBuilder = std::function<void(Scene&)>;

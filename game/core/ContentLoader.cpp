@@ -16,17 +16,6 @@ namespace game {
 
 namespace {
 
-// The overlay shows the load's progress when it can.
-template <typename Canvas>
-void ShowProgress(Canvas& canvas, const engine::AsyncOperation& operation) {
-    if constexpr (requires { canvas.SetAsyncOperationHandle(operation); }) canvas.SetAsyncOperationHandle(operation);
-}
-
-template <typename Canvas>
-void FinishProgress(Canvas& canvas) {
-    if constexpr (requires { canvas.AsyncOperationHandleFinish(); }) canvas.AsyncOperationHandleFinish();
-}
-
 // Load times in the log read as plain seconds ("0.5166667").
 float Seconds(double elapsed) { return static_cast<float>(elapsed); }
 
@@ -92,7 +81,7 @@ engine::Sequence ContentLoader::LoadLevel(bool initialLoad) {
 
     const double started = Now();
     engine::AsyncOperation operation = _assets.LoadAsync(_levelManager->GetCurrentLevel());
-    ShowProgress(*_loadingCanvas, operation);
+    _loadingCanvas->SetAsyncOperationHandle(operation);
     co_await operation.Completion();
     if (PlaceLevel(operation, started)) {
         // The old level goes at the end of this frame; Reset must find only the new one.
@@ -101,7 +90,7 @@ engine::Sequence ContentLoader::LoadLevel(bool initialLoad) {
     co_await LoadEnvironment(LoadedLevelFacade());
 
     if (!initialLoad) EventManager::Raise(EventName::Reset);
-    FinishProgress(*_loadingCanvas);
+    _loadingCanvas->AsyncOperationHandleFinish();
     _loadingCanvas->Hide();
     co_await engine::Wait(_loadingCanvas->HideDuration());
     EventManager::Raise(EventName::LevelLoadingCompleted);
