@@ -20,6 +20,19 @@ public:
     static std::string GetString(const std::string& key, const std::string& defaultValue);
     static bool IsReady();
 
+    // The same reads, chosen by the default's type: Get("CamDam_v14", 0), Get("Speed", 1.5f).
+    static int Get(const std::string& key, int defaultValue) { return GetInt(key, defaultValue); }
+    static float Get(const std::string& key, float defaultValue) { return GetFloat(key, defaultValue); }
+    static double Get(const std::string& key, double defaultValue) {
+        return GetFloat(key, static_cast<float>(defaultValue));
+    }
+    static std::string Get(const std::string& key, const std::string& defaultValue) {
+        return GetString(key, defaultValue);
+    }
+    static std::string Get(const std::string& key, const char* defaultValue) {
+        return GetString(key, defaultValue);
+    }
+
     // The enemies' difficulty setting (0 to 3).
     static int CamDam_v14() { return GetInt(kCamDam, 0); }
     // Which gameplay camera the player gets (0 to 3).

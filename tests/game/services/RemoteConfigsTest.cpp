@@ -35,6 +35,9 @@ TEST(RemoteConfigsTest, ServesContentDefaultsWithTheDataFolderOverridesOnTop) {
     EXPECT_EQ(RemoteConfigs::GetInt("Broken", 5), 5);
     EXPECT_TRUE(logs.Contains("remote_config.json: Broken must be a number, a text or a flag"));
     EXPECT_TRUE(RemoteConfigs::IsReady());
+    EXPECT_EQ(RemoteConfigs::Get("CamDam_v14", 0), 2);
+    EXPECT_EQ(RemoteConfigs::Get("Name", "red"), "blue");
+    EXPECT_FLOAT_EQ(RemoteConfigs::Get("Speed", 0.5f), 1.5f);
 }
 
 TEST(RemoteConfigsTest, AnUnreadableOverrideOrNoServicesLeaveTheDefaults) {
