@@ -178,9 +178,11 @@ TEST_F(ContentLoaderTest, LoadsWaitForTheOverlayToCloseAndRaiseCompletionWhileIt
     const double completed = entries.back().gameTime;
     // The level is asked for once the curtains have closed.
     EXPECT_NEAR(loadAsked - start, canvas.ShowDuration(), kFrame + 1e-6);
+    EXPECT_NEAR(canvas.ShowDuration(), 0.5, 1e-6);
     // The load itself takes the latency; completion comes the overlay's hide time after Reset.
     EXPECT_GE(reset - loadAsked, 0.2 - 1e-6);
     EXPECT_NEAR(completed - reset, canvas.HideDuration(), kFrame + 1e-6);
+    EXPECT_NEAR(canvas.HideDuration(), 1.0 / 3.0, 1e-6);
 }
 
 TEST_F(ContentLoaderTest, ResetLevelKeepsTheLevelAndRaisesResetBehindTheOverlay) {
