@@ -12,7 +12,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kOpaqueAlpha = 0.999f;
 constexpr float kCasterMargin = 30.0f;  // world units behind the shadowed area that may still cast into it
 constexpr int kInstanceFloats = 8;
 
@@ -39,17 +38,20 @@ void main() {
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColour;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uNormalOffset;
 out vec3 vNormal;
 out vec4 vShadowCoord;
+out vec4 vColour;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vec3 normal = normalize(uNormalMatrix * aNormal);
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec3 normal = normalize(aNormalMatrix * aNormal);
     vNormal = normal;
+    vColour = aColour;
     vShadowCoord = uShadowMatrix * vec4(world.xyz + normal * uNormalOffset, 1.0);
     gl_Position = uViewProjection * world;
 }
@@ -58,7 +60,7 @@ void main() {
 constexpr const char* kLitFragment = R"(
 in vec3 vNormal;
 in vec4 vShadowCoord;
-uniform vec4 uColour;
+in vec4 vColour;
 uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
@@ -71,28 +73,29 @@ float Unshadowed() {
     if (uShadowsOn == 0) return 1.0;
     vec3 coord = vShadowCoord.xyz / vShadowCoord.w * 0.5 + 0.5;
     if (coord.x <= 0.0 || coord.x >= 1.0 || coord.y <= 0.0 || coord.y >= 1.0 || coord.z >= 1.0) return 1.0;
-    float sum = 0.0;
-    for (int y = -1; y <= 1; ++y) {
-        for (int x = -1; x <= 1; ++x) {
-            sum += texture(uShadowMap, vec3(coord.xy + vec2(float(x), float(y)) * uShadowTexel, coord.z - 0.0004));
-        }
-    }
-    return sum / 9.0;
+    // Four filtered taps, each comparing 2x2 texels: a soft edge about four texels wide.
+    float depth = coord.z - 0.0004;
+    vec2 spread = 0.75 * uShadowTexel;
+    float sum = texture(uShadowMap, vec3(coord.xy + vec2(-spread.x, -spread.y), depth));
+    sum += texture(uShadowMap, vec3(coord.xy + vec2(spread.x, -spread.y), depth));
+    sum += texture(uShadowMap, vec3(coord.xy + vec2(-spread.x, spread.y), depth));
+    sum += texture(uShadowMap, vec3(coord.xy + vec2(spread.x, spread.y), depth));
+    return sum * 0.25;
 }
 void main() {
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, uToLight), 0.0);
     float lit = diffuse > 0.0 ? mix(1.0 - uShadowStrength, 1.0, Unshadowed()) : 1.0;
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-    oColour = vec4(uColour.rgb * (ambient + uLightColour * diffuse * lit), uColour.a);
+    oColour = vec4(vColour.rgb * (ambient + uLightColour * diffuse * lit), vColour.a);
 }
 )";
 
 constexpr const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 2) in mat4 aModel;
 uniform mat4 uShadowMatrix;
-void main() { gl_Position = uShadowMatrix * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uShadowMatrix * aModel * vec4(aPosition, 1.0); }
 )";
 
 constexpr const char* kDepthFragment = R"(
@@ -171,7 +174,7 @@ glm::vec3 LightColour(const RenderFrame& frame) {
 
 }  // namespace
 
-GlSceneRenderer::GlSceneRenderer(const GlApi& gl) : _gl(gl), _meshes(gl) {}
+GlSceneRenderer::GlSceneRenderer(const GlApi& gl) : _gl(gl), _meshes(gl), _batches(gl) {}
 
 GlSceneRenderer::~GlSceneRenderer() {
     _gl.DeleteVertexArrays(1, &_emptyVertexArray);
@@ -238,6 +241,7 @@ bool GlSceneRenderer::Initialize() {
 
 void GlSceneRenderer::Render(const RenderFrame& frame, GLuint framebuffer, uint64_t frameNumber) {
     const bool shadowed = ShadowsWanted(frame);
+    if (frame.HasCamera) _batches.Build(frame.Meshes, shadowed);
     float texelWorldSize = 0.0f;
     if (shadowed) {
         _shadowMatrix = FitShadow(frame, texelWorldSize);
@@ -251,8 +255,8 @@ void GlSceneRenderer::Render(const RenderFrame& frame, GLuint framebuffer, uint6
     _gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (frame.Settings.Sky == SkyMode::Gradient) DrawSky(frame);
     if (frame.HasCamera) {
-        DrawMeshes(frame, false, shadowed, texelWorldSize, frameNumber);
-        DrawMeshes(frame, true, shadowed, texelWorldSize, frameNumber);
+        DrawMeshes(frame, GlInstanceBatches::Group::Opaque, shadowed, texelWorldSize, frameNumber);
+        DrawMeshes(frame, GlInstanceBatches::Group::Transparent, shadowed, texelWorldSize, frameNumber);
         DrawParticles(frame);
     }
     _meshes.ReleaseUnused(frameNumber);
@@ -342,18 +346,23 @@ void GlSceneRenderer::RenderShadows(const RenderFrame& frame, uint64_t frameNumb
     _gl.PolygonOffset(1.5f, 3.0f);
     _depth.Use();
     _depth.Set("uShadowMatrix", _shadowMatrix);
-    for (const MeshDraw& draw : frame.Meshes) {
-        if (!draw.CastShadows || draw.Colour.a < 0.5f) continue;
-        const GlMeshCache::Entry& mesh = _meshes.Get(*draw.MeshData, frameNumber);
-        _depth.Set("uModel", draw.Model);
-        _gl.BindVertexArray(mesh.VertexArray);
-        _gl.DrawElements(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr);
-    }
+    DrawBatches(GlInstanceBatches::Group::ShadowCasters, frameNumber);
     _gl.Disable(GL_POLYGON_OFFSET_FILL);
 }
 
-void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, bool transparent, bool shadowed, float texelWorldSize,
+void GlSceneRenderer::DrawBatches(GlInstanceBatches::Group group, uint64_t frameNumber) {
+    for (const GlInstanceBatches::Batch& batch : _batches.Batches(group)) {
+        const GlMeshCache::Entry& mesh = _meshes.Get(*batch.MeshData, frameNumber);
+        _gl.BindVertexArray(mesh.VertexArray);
+        _batches.Bind(batch);
+        _gl.DrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr, batch.Count);
+    }
+}
+
+void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, GlInstanceBatches::Group group, bool shadowed, float texelWorldSize,
                                  uint64_t frameNumber) {
+    if (_batches.Batches(group).empty()) return;
+    const bool transparent = group == GlInstanceBatches::Group::Transparent;
     _gl.Enable(GL_DEPTH_TEST);
     _gl.DepthFunc(GL_LESS);
     // The view matrix mirrors Z, so outward faces arrive on screen clockwise.
@@ -381,17 +390,7 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, bool transparent, boo
     _gl.ActiveTexture(GL_TEXTURE0);
     _gl.BindTexture(GL_TEXTURE_2D, shadowed ? _shadowTexture : 0);
     _lit.Set("uShadowMap", 0);
-    for (const MeshDraw& draw : frame.Meshes) {
-        if ((draw.Colour.a < kOpaqueAlpha) != transparent || draw.Colour.a <= 0.0f) continue;
-        const glm::mat3 linear(draw.Model);
-        if (std::abs(glm::determinant(linear)) < 1e-12f) continue;
-        const GlMeshCache::Entry& mesh = _meshes.Get(*draw.MeshData, frameNumber);
-        _lit.Set("uModel", draw.Model);
-        _lit.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
-        _lit.Set("uColour", draw.Colour);
-        _gl.BindVertexArray(mesh.VertexArray);
-        _gl.DrawElements(GL_TRIANGLES, mesh.IndexCount, GL_UNSIGNED_INT, nullptr);
-    }
+    DrawBatches(group, frameNumber);
     _gl.DepthMask(GL_TRUE);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/GlApi.h"
+#include "engine/render/GlInstanceBatches.h"
 #include "engine/render/GlMeshCache.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/RenderFrame.h"
@@ -13,6 +14,7 @@ namespace engine {
 
 // Draws the 3D part of a frame into the bound framebuffer: the sky, the meshes lit by the
 // directional light and the ambient light with soft (filtered) shadow mapping, then particles.
+// Meshes are drawn instanced, one call per mesh and pass.
 class GlSceneRenderer {
 public:
     explicit GlSceneRenderer(const GlApi& gl);
@@ -33,12 +35,15 @@ private:
     void EnsureShadowMap(int size);
     glm::mat4 FitShadow(const RenderFrame& frame, float& texelWorldSize) const;
     void RenderShadows(const RenderFrame& frame, uint64_t frameNumber);
-    void DrawMeshes(const RenderFrame& frame, bool transparent, bool shadowed, float texelWorldSize, uint64_t frameNumber);
+    void DrawMeshes(const RenderFrame& frame, GlInstanceBatches::Group group, bool shadowed, float texelWorldSize,
+                    uint64_t frameNumber);
+    void DrawBatches(GlInstanceBatches::Group group, uint64_t frameNumber);
     void DrawParticles(const RenderFrame& frame);
     void UploadInstances(const RenderFrame& frame, ParticleRenderMode mode);
 
     const GlApi& _gl;
     GlMeshCache _meshes;
+    GlInstanceBatches _batches;
     GlProgram _sky;
     GlProgram _lit;
     GlProgram _depth;

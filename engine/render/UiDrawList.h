@@ -40,8 +40,17 @@ struct UiDrawItem {
 struct UiDrawList {
     std::vector<UiDrawItem> items;
     void Clear() { items.clear(); }
-    void AddQuad(const UiQuad& quad) { items.push_back({UiDrawItem::Kind::Quad, quad, {}}); }
-    void AddText(const UiText& text) { items.push_back({UiDrawItem::Kind::Text, {}, text}); }
+    // Filled in place: g++ 12 at -O3 wrongly warns that a braced temporary's strings may be uninitialised.
+    void AddQuad(const UiQuad& quad) {
+        UiDrawItem& item = items.emplace_back();
+        item.kind = UiDrawItem::Kind::Quad;
+        item.quad = quad;
+    }
+    void AddText(const UiText& text) {
+        UiDrawItem& item = items.emplace_back();
+        item.kind = UiDrawItem::Kind::Text;
+        item.text = text;
+    }
 };
 
 }  // namespace engine
