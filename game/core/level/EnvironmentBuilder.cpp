@@ -1,6 +1,7 @@
 #include "game/core/level/EnvironmentBuilder.h"
 
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -42,6 +43,8 @@ void EnvironmentBuilder::BuildBox(const EnvironmentBox& box, engine::Scene& scen
     entity.GetTransform().SetLocalPosition(box.Position);
     entity.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(box.RotationY), glm::vec3(0, 1, 0)));
     entity.AddComponent<engine::MeshRenderer>(engine::MeshShape::Box(box.Size), engine::Material::Create(box.Colour, box.Name));
+    // No rigid body: the box stands still and the bodies of the level collide with it.
+    entity.AddComponent<engine::BoxCollider>(box.Size);
 }
 
 void EnvironmentBuilder::ApplyLook(engine::World& world, const EnvironmentFile& environment) {

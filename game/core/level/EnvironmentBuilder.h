@@ -7,7 +7,7 @@
 namespace game {
 
 // Makes an environment under one root carrying the EnviromentFacade: its directional light and its
-// static boxes, and gives the scene its sky and ambient light.
+// static boxes (drawn, and solid for physics), and gives the scene its sky and ambient light.
 class EnvironmentBuilder {
 public:
     static constexpr const char* kLightName = "DirectionalLight";

@@ -1,6 +1,8 @@
 #include "game/core/level/LevelBuilder.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/level/InGameAdPlacement.h"
 #include "game/core/level/LevelFacade.h"
 #include "game/core/level/PlaceholderObject.h"
@@ -12,6 +14,28 @@ namespace game {
 namespace {
 
 glm::quat AboutUp(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f)); }
+
+// A placeholder is drawn as a plain box coloured by its category, so a level can be looked at
+// before its objects exist.
+void AddPlaceholderLook(engine::Entity& entity, const std::string& templateKey) {
+    struct Look {
+        const char* category;
+        glm::vec3 size;
+        glm::vec4 colour;
+    };
+    static const Look looks[] = {
+        {"Player/", {0.6f, 1.8f, 0.6f}, {0.2f, 0.45f, 0.9f, 1.0f}},
+        {"Enemies/", {0.6f, 1.8f, 0.6f}, {0.85f, 0.2f, 0.2f, 1.0f}},
+        {"Pickups/", {0.4f, 0.4f, 0.4f}, {0.95f, 0.8f, 0.2f, 1.0f}},
+    };
+    Look look{"", {1.0f, 1.0f, 1.0f}, {0.6f, 0.45f, 0.3f, 1.0f}};
+    for (const Look& candidate : looks) {
+        if (templateKey.rfind(candidate.category, 0) == 0) look = candidate;
+    }
+    engine::MeshShape shape = engine::MeshShape::Box(look.size);
+    shape.Center = {0.0f, look.size.y * 0.5f, 0.0f};
+    entity.AddComponent<engine::MeshRenderer>(shape, engine::Material::Create(look.colour, templateKey));
+}
 
 }  // namespace
 
@@ -44,6 +68,7 @@ void LevelBuilder::Place(const LevelFile& level, const PlacedObject& object, con
                            object.Template, object.Name);
         entity = &scene.CreateEntity(object.Name, &root);
         entity->AddComponent<PlaceholderObject>(object.Template);
+        AddPlaceholderLook(*entity, object.Template);
     }
     engine::Transform& transform = entity->GetTransform();
     transform.SetLocalPosition(object.Position);

@@ -1,3 +1,5 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/level/EnviromentFacade.h"
 #include "tests/game/core/LevelTestWorld.h"
@@ -27,6 +29,12 @@ TEST(GameBootLevelTest, StartsIntoTheMainMenuWithTheFirstLevelAndItsEnvironment)
     engine::Entity* environment = game.Loader().LoadedEnvironment();
     ASSERT_NE(environment, nullptr);
     EXPECT_EQ(environment->Name(), "Meadow");
+    engine::Transform* ground = environment->GetTransform().Find("Ground");
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(ground->GetEntity().GetComponent<engine::BoxCollider>(), nullptr);
+    EXPECT_EQ(ground->GetEntity().GetComponent<engine::BoxCollider>()->Size(), glm::vec3(16, 1, 44));
+    ASSERT_NE(ground->GetEntity().GetComponent<engine::MeshRenderer>(), nullptr);
+    EXPECT_EQ(ground->GetEntity().GetComponent<engine::MeshRenderer>()->Shape().Size, glm::vec3(16, 1, 44));
 
     for (const char* line : {"Game scene loaded in ", "Level [Tutorial_01] loaded in ", "Environment [Meadow] loaded in "}) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Info, line)) << line;
