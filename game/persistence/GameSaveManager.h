@@ -20,7 +20,7 @@ class ShopService;
 // Data() and change it only through these operations.
 class GameSaveManager : public engine::Component {
 public:
-    // Reads the furniture list from content/meta/MetaConfig.json; throws RecordFormatError when
+    // Reads the furniture list from content/meta/MetaConfig.json; throws engine::ContentError when
     // that file is malformed.
     GameSaveManager();
     explicit GameSaveManager(MetaConfig metaConfig);

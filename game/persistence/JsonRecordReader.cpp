@@ -1,16 +1,46 @@
 #include "game/persistence/JsonRecordReader.h"
 
+#include "engine/content/ContentError.h"
+#include "engine/json/SafeJson.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
+#include <sstream>
 
 namespace game {
 
+namespace {
+
+std::string Describe(const std::string& field, const std::string& problem) {
+    return field.empty() ? problem : field + ": " + problem;
+}
+
+}  // namespace
+
+RecordFormatError::RecordFormatError(std::string field, std::string problem)
+    : std::runtime_error(Describe(field, problem)), _field(std::move(field)), _problem(std::move(problem)) {}
+
 JsonRecordReader::JsonRecordReader(const Json& object, std::string path) : _object(object), _path(std::move(path)) {
-    if (!_object.is_object()) {
-        throw RecordFormatError((_path.empty() ? std::string("the text") : _path) + ": expected a JSON object");
+    if (!_object.is_object()) throw RecordFormatError(_path, "expected a JSON object");
+}
+
+void JsonRecordReader::ReadContentFile(const std::filesystem::path& file,
+                                       const std::function<void(const JsonRecordReader&)>& read) {
+    std::ifstream input(file, std::ios::binary);
+    if (!input) throw engine::ContentError(file.string(), "", "cannot open the file");
+    std::ostringstream text;
+    text << input.rdbuf();
+    Json json;
+    std::string error;
+    if (!engine::ParseJsonSafe(text.str(), json, error)) throw engine::ContentError(file.string(), "", error);
+    try {
+        read(JsonRecordReader(json, ""));
+    } catch (const RecordFormatError& e) {
+        throw engine::ContentError(file.string(), e.Field(), e.Problem());
     }
 }
 
@@ -26,7 +56,7 @@ std::string JsonRecordReader::FieldPath(std::string_view key) const {
 }
 
 RecordFormatError JsonRecordReader::Error(std::string_view key, std::string_view problem) const {
-    return RecordFormatError(fmt::format("{}: {}", FieldPath(key), problem));
+    return RecordFormatError(FieldPath(key), std::string(problem));
 }
 
 void JsonRecordReader::Read(std::string_view key, int& out, int min, int max) const {

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <climits>
+#include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,10 +13,18 @@
 namespace game {
 
 // A value of the wrong kind or out of range in a JSON record; the message starts with the path
-// of the field ("Currencies[2].Amount: ...").
+// of the field ("Currencies[2].Amount: expected a number").
 class RecordFormatError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // An empty field stands for the whole text.
+    RecordFormatError(std::string field, std::string problem);
+
+    const std::string& Field() const { return _field; }
+    const std::string& Problem() const { return _problem; }
+
+private:
+    std::string _field;
+    std::string _problem;
 };
 
 // Reads the fields of one JSON object into a record, checking each value's kind and range, so a
@@ -54,7 +64,7 @@ public:
         if (!array.is_array()) throw Error(key, "expected an array");
         for (size_t i = 0; i < array.size(); ++i) {
             const std::string elementPath = FieldPath(key) + "[" + std::to_string(i) + "]";
-            if (!array[i].is_object()) throw RecordFormatError(elementPath + ": expected an object");
+            if (!array[i].is_object()) throw RecordFormatError(elementPath, "expected an object");
             readOne(JsonRecordReader(array[i], elementPath), i);
         }
     }
@@ -72,6 +82,10 @@ public:
 
     std::string FieldPath(std::string_view key) const;
     RecordFormatError Error(std::string_view key, std::string_view problem) const;
+
+    // Reads an authored content file: `read` gets its top-level object. A file that cannot be read
+    // or parsed, and any field `read` rejects, throw engine::ContentError naming the file and the field.
+    static void ReadContentFile(const std::filesystem::path& file, const std::function<void(const JsonRecordReader&)>& read);
 
 private:
     const Json* Find(std::string_view key) const;

@@ -50,7 +50,7 @@ Json ToJsonArray(const std::vector<Entry>& entries) {
 Json ParseObject(std::string_view text) {
     Json json;
     std::string error;
-    if (!engine::ParseJsonSafe(text, json, error)) throw RecordFormatError(error);
+    if (!engine::ParseJsonSafe(text, json, error)) throw RecordFormatError("", error);
     return json;
 }
 

@@ -1,6 +1,5 @@
 #include "game/progression/meta/MetaConfig.h"
 
-#include "engine/json/SafeJson.h"
 #include "game/persistence/JsonRecordReader.h"
 
 namespace game {
@@ -29,18 +28,12 @@ std::filesystem::path MetaConfig::DefaultFile() {
 MetaConfig MetaConfig::Load() { return Load(DefaultFile()); }
 
 MetaConfig MetaConfig::Load(const std::filesystem::path& file) {
-    nlohmann::ordered_json json;
-    std::string error;
-    if (!engine::ReadJsonFile(file, json, error)) throw RecordFormatError(error);
-    try {
-        const JsonRecordReader config(json, "");
-        std::vector<BuildingSettings> pieces;
+    std::vector<BuildingSettings> pieces;
+    JsonRecordReader::ReadContentFile(file, [&pieces](const JsonRecordReader& config) {
         config.RequireObjects("buildingSettingsArray",
                               [&pieces](const JsonRecordReader& entry, size_t) { pieces.push_back(ReadPiece(entry)); });
-        return MetaConfig(std::move(pieces));
-    } catch (const RecordFormatError& e) {
-        throw RecordFormatError(file.string() + ": " + e.what());
-    }
+    });
+    return MetaConfig(std::move(pieces));
 }
 
 const MetaConfig::BuildingSettings* MetaConfig::GetBuildingSettingsByID(int id) const {

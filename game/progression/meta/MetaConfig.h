@@ -22,7 +22,7 @@ public:
     };
 
     static std::filesystem::path DefaultFile();
-    // Throw RecordFormatError naming the file and the field when the configuration is malformed.
+    // Throw engine::ContentError naming the file and the field when the configuration is malformed.
     static MetaConfig Load();
     static MetaConfig Load(const std::filesystem::path& file);
 

@@ -1,6 +1,5 @@
 #include "game/progression/shop/ShopService.h"
 
-#include "engine/json/SafeJson.h"
 #include "game/persistence/JsonRecordReader.h"
 
 #include <fmt/format.h>
@@ -40,15 +39,11 @@ std::filesystem::path ShopService::DefaultSkinsFile() {
 ShopService::ShopService() : ShopService(DefaultSkinsFile()) {}
 
 ShopService::Catalogue ShopService::LoadCatalogue(const std::filesystem::path& skinsFile) {
-    nlohmann::ordered_json json;
-    std::string error;
-    if (!engine::ReadJsonFile(skinsFile, json, error)) throw RecordFormatError(error);
-    try {
-        const JsonRecordReader catalogue(json, "");
-        return {ReadSkins(catalogue, "weapons", SkinType::Weapon), ReadSkins(catalogue, "bodyForms", SkinType::Skin)};
-    } catch (const RecordFormatError& e) {
-        throw RecordFormatError(skinsFile.string() + ": " + e.what());
-    }
+    Catalogue catalogue;
+    JsonRecordReader::ReadContentFile(skinsFile, [&catalogue](const JsonRecordReader& file) {
+        catalogue = {ReadSkins(file, "weapons", SkinType::Weapon), ReadSkins(file, "bodyForms", SkinType::Skin)};
+    });
+    return catalogue;
 }
 
 ShopService::ShopService(const std::filesystem::path& skinsFile) : ShopService(LoadCatalogue(skinsFile)) {}

@@ -16,7 +16,7 @@ class ShopService : public engine::Component {
 public:
     static std::filesystem::path DefaultSkinsFile();
 
-    // Throws RecordFormatError naming the file and the field when the catalogue is malformed.
+    // Throws engine::ContentError naming the file and the field when the catalogue is malformed.
     ShopService();
     explicit ShopService(const std::filesystem::path& skinsFile);
     ShopService(std::vector<SkinData> weapons, std::vector<SkinData> bodyForms);

@@ -1,4 +1,4 @@
-#include "game/persistence/JsonRecordReader.h"
+#include "engine/content/ContentError.h"
 #include "game/progression/meta/MetaConfig.h"
 #include "game/progression/shop/ShopService.h"
 #include "tests/game/persistence/SaveFolderFixture.h"
@@ -55,7 +55,7 @@ TEST_F(CatalogueFileTest, MalformedContentNamesTheFileAndTheField) {
         {"Skins.json", R"({"weapons":[{"ID":0,"Price":5}],)" + bodies + "}", "weapons[0].Name: missing"},
         {"Skins.json", R"({"weapons":{},)" + bodies + "}", "weapons: expected an array"},
         {"Skins.json", "[]", "expected a JSON object"},
-        {"Skins.json", R"({"weapons":[)", "Skins.json"},
+        {"Skins.json", R"({"weapons":[)", "unexpected end of input"},
         {"MetaConfig.json", R"({"buildingSettingsArray":[{"ID":0,"CoinsIncomePerMin":6}]})",
          "buildingSettingsArray[0].PriceInBlocks: missing"},
         {"MetaConfig.json", R"({"buildingSettingsArray":[{"ID":0,"PriceInBlocks":1e39,"CoinsIncomePerMin":6}]})",
@@ -77,7 +77,8 @@ TEST_F(CatalogueFileTest, MalformedContentNamesTheFileAndTheField) {
                 MetaConfig::Load(path);
             }
             ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const RecordFormatError& error) {
+        } catch (const engine::ContentError& error) {
+            EXPECT_EQ(error.File(), path.string());
             const std::string message = error.what();
             EXPECT_EQ(message.rfind(path.string(), 0), 0u) << message;
             EXPECT_NE(message.find(c.expected), std::string::npos) << message;
