@@ -1,6 +1,7 @@
 #include "game/core/CoroutineRunner.h"
 
 #include "engine/core/World.h"
+#include "game/services/config/RemoteConfigs.h"
 
 namespace game {
 
@@ -13,6 +14,16 @@ void CoroutineRunner::OnCreated() {
     } else if (_instance.Get() != this) {
         GetEntity().Destroy();
     }
+}
+
+}  // namespace game
+
+namespace game {
+
+void CoroutineRunner::OnEnabled() {
+    if (_remoteConfigStarted || _instance.Get() != this) return;
+    _remoteConfigStarted = true;
+    StartSequence(RemoteConfigs::InitializeSequence());
 }
 
 }  // namespace game

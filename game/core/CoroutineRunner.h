@@ -11,8 +11,10 @@ public:
     static CoroutineRunner* Instance() { return _instance.Get(); }
 
     void OnCreated() override;
+    void OnEnabled() override;
 
 private:
+    bool _remoteConfigStarted = false;
     static engine::Ref<CoroutineRunner> _instance;
 };
 

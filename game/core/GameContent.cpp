@@ -3,12 +3,14 @@
 #include "game/common/audio/AudioSourceManager.h"
 #include "game/core/CameraController.h"
 #include "game/core/ContentLoader.h"
+#include "game/core/CoroutineRunner.h"
 #include "game/core/GameInitializer.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/ProjectInstaller.h"
 #include "game/core/level/LevelContent.h"
 #include "game/persistence/GameSaveManager.h"
+#include "game/persistence/SettingsSaveManager.h"
 #include "game/progression/meta/MetaManager.h"
 #include "game/progression/shop/ShopService.h"
 #include "game/services/ads/InterstitialShower.h"
@@ -32,7 +34,10 @@ void RegisterService(engine::Templates& templates, const std::string& key, const
     });
 }
 
-void BuildStartScene(engine::Scene& scene) { scene.CreateEntity("GameInitializer").AddComponent<GameInitializer>(); }
+void BuildStartScene(engine::Scene& scene) {
+    scene.CreateEntity("CoroutineRunner").AddComponent<CoroutineRunner>();
+    scene.CreateEntity("GameInitializer").AddComponent<GameInitializer>();
+}
 
 void BuildGameScene(engine::Scene& scene) {
     BuildGameUi(scene);
@@ -49,6 +54,7 @@ void BuildGameScene(engine::Scene& scene) {
 void RegisterGameContent(engine::Templates& templates) {
     RegisterService<LevelManager>(templates, "Services/LevelManager", "LevelManager");
     RegisterService<GameSaveManager>(templates, "Services/GameSaveManager", "GameSaveManager");
+    RegisterService<SettingsSaveManager>(templates, "Services/SettingsSaveManager", "SettingsSaveManager");
     LoadingCanvasBuilder::Register(templates);
     RegisterService<ShopService>(templates, "Services/ShopService", "ShopService");
     RegisterService<InAppPurchaseService>(templates, "Services/InAppPurchaseService", "InAppPurchaseService");

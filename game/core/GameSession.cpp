@@ -7,6 +7,8 @@
 #include "game/core/GameContent.h"
 #include "game/core/GameStateManager.h"
 #include "game/persistence/GameSaveManager.h"
+#include "game/services/vexaro/VexaroContext.h"
+#include "game/services/vexaro/VexaroRoot.h"
 
 #include <fmt/format.h>
 
@@ -51,6 +53,7 @@ GameSession::GameSession(SessionOptions options)
 
 GameSession::~GameSession() {
     _world->Shutdown();
+    _vexaro.reset();
     _systems.reset();
     _world.reset();
     EventManager::Shutdown();
@@ -59,7 +62,23 @@ GameSession::~GameSession() {
 void GameSession::Boot() {
     _wallStart = std::chrono::steady_clock::now();
     _world->PersistentScene().CreateEntity("SessionCounters").AddComponent<SessionCounters>();
+    StartServices();
     GameBootstrap::Start(*_world, _templates);
+}
+
+void GameSession::StartServices() {
+    VexaroContextOptions options;
+    options.DataFolder = _options.dataDir;
+    options.Preferences = &_systems->Prefs();
+    options.Seed = _options.seed;
+    options.Headless = _options.headless;
+    options.FillRate = _options.adFillRate;
+    _vexaro = std::make_unique<VexaroContext>(options);
+    _vexaro->AttachTo(*_world);
+    _world->ProjectContainer().Bind(*_vexaro);
+    _world->ProjectContainer().Bind(_systems->Prefs());
+    // The services root lives beside the game, on a top-level object kept across scenes.
+    VexaroRoot::Create(_world->PersistentScene());
 }
 
 void GameSession::Step() { _world->Tick(kFrameSeconds); }

@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace game {
+
+class VexaroContext;
 
 struct SessionOptions {
     bool headless = true;
@@ -21,6 +24,8 @@ struct SessionOptions {
     uint64_t seed = 1;
     std::string screenshotPath;
     double screenshotAt = -1.0;
+    // Overrides the ad network's fill rate from content (0: no advertisement ever loads).
+    std::optional<double> adFillRate;
 };
 
 // What a run reports at exit, as one JSON line.
@@ -60,12 +65,14 @@ public:
     SessionSummary Summarize(const std::string& stopReason) const;
 
 private:
+    void StartServices();
     std::string StopReason() const;
 
     SessionOptions _options;
     engine::Templates _templates;
     std::unique_ptr<engine::World> _world;
     std::unique_ptr<GameSystems> _systems;
+    std::unique_ptr<VexaroContext> _vexaro;
     std::chrono::steady_clock::time_point _wallStart;
 };
 

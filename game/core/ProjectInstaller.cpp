@@ -3,6 +3,7 @@
 #include "game/core/ContentLoader.h"
 #include "game/core/LevelManager.h"
 #include "game/persistence/GameSaveManager.h"
+#include "game/persistence/SettingsSaveManager.h"
 #include "game/progression/shop/ShopService.h"
 #include "game/services/purchase/InAppPurchaseService.h"
 #include "game/ui/loading/LoadingCanvas.h"
@@ -28,6 +29,7 @@ void ProjectInstaller::Install(engine::World& world, const engine::Templates& te
     try {
         BindNew<LevelManager>(world, templates, "Services/LevelManager");
         BindNew<GameSaveManager>(world, templates, "Services/GameSaveManager");
+        BindNew<SettingsSaveManager>(world, templates, "Services/SettingsSaveManager");
         ContentLoader& contentLoader = scene.CreateEntity("ContentLoader").AddComponent<ContentLoader>();
         contentLoader.SetContent(templates, kGameSceneKey);
         world.ProjectContainer().Bind<ContentLoader>(contentLoader);
