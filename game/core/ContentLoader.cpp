@@ -114,7 +114,12 @@ bool ContentLoader::PlaceLevel(const engine::AsyncOperation& operation, double s
     if (!scene) return false;
     const bool replaced = static_cast<bool>(_loadedLevel);
     if (replaced) _loadedLevel->Destroy();
-    _loadedLevel = LevelBuilder::Build(level, *_templates, *scene, _contentParentTransform);
+    try {
+        _loadedLevel = LevelBuilder::Build(level, *_templates, *scene, _contentParentTransform);
+    } catch (const std::exception& error) {
+        // A template's own component failed while the level was made: what was made of it stays.
+        engine::Log::Error("Level [{}] could not be built: {}", operation.Key(), error.what());
+    }
     return replaced;
 }
 
@@ -148,7 +153,11 @@ engine::Sequence ContentLoader::LoadEnvironment(LevelFacade* levelFacade) {
     if (!scene) co_return;
     if (_loadedEnvironment) _loadedEnvironment->Destroy();
     EnvironmentBuilder::ApplyLook(GetWorld(), environment);
-    _loadedEnvironment = EnvironmentBuilder::Build(environment, *record, *scene, _contentParentTransform);
+    try {
+        _loadedEnvironment = EnvironmentBuilder::Build(environment, *record, *scene, _contentParentTransform);
+    } catch (const std::exception& error) {
+        engine::Log::Error("Environment [{}] could not be built: {}", record->EnvironmentPrefab, error.what());
+    }
 }
 
 engine::Scene* ContentLoader::ContentScene() const {

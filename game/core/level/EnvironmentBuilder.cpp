@@ -17,13 +17,18 @@ namespace game {
 engine::Entity& EnvironmentBuilder::Build(const EnvironmentFile& environment, const EnvironmentData& record,
                                           engine::Scene& scene, engine::Transform* parent) {
     scene.BeginBatch();
-    engine::Entity& root = scene.CreateEntity(record.Name, parent);
-    EnviromentFacade& facade = root.AddComponent<EnviromentFacade>();
-    facade.SetLook(environment.Sky, environment.Ambient);
-    BuildLight(environment.DirectionalLight, scene, root);
-    for (const EnvironmentBox& box : environment.Geometry) BuildBox(box, scene, root);
+    engine::Entity* root = nullptr;
+    try {
+        root = &scene.CreateEntity(record.Name, parent);
+        root->AddComponent<EnviromentFacade>().SetLook(environment.Sky, environment.Ambient);
+        BuildLight(environment.DirectionalLight, scene, *root);
+        for (const EnvironmentBox& box : environment.Geometry) BuildBox(box, scene, *root);
+    } catch (...) {
+        scene.EndBatch();
+        throw;
+    }
     scene.EndBatch();
-    return root;
+    return *root;
 }
 
 void EnvironmentBuilder::BuildLight(const EnvironmentLight& light, engine::Scene& scene, engine::Entity& root) {

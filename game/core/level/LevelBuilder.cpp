@@ -42,14 +42,19 @@ void AddPlaceholderLook(engine::Entity& entity, const std::string& templateKey) 
 engine::Entity& LevelBuilder::Build(const LevelFile& level, const engine::Templates& templates, engine::Scene& scene,
                                     engine::Transform* parent) {
     scene.BeginBatch();
-    engine::Entity& root = scene.CreateEntity(level.Name, parent);
-    LevelFacade& facade = root.AddComponent<LevelFacade>();
-    facade.SetCustomEnvironment(level.CustomEnvironment);
-    Place(level, level.Player, templates, scene, root.GetTransform());
-    for (const PlacedObject& object : level.Objects) Place(level, object, templates, scene, root.GetTransform());
-    BuildAdPlacements(level, scene, root);
+    engine::Entity* root = nullptr;
+    try {
+        root = &scene.CreateEntity(level.Name, parent);
+        root->AddComponent<LevelFacade>().SetCustomEnvironment(level.CustomEnvironment);
+        Place(level, level.Player, templates, scene, root->GetTransform());
+        for (const PlacedObject& object : level.Objects) Place(level, object, templates, scene, root->GetTransform());
+        BuildAdPlacements(level, scene, *root);
+    } catch (...) {
+        scene.EndBatch();
+        throw;
+    }
     scene.EndBatch();
-    return root;
+    return *root;
 }
 
 void LevelBuilder::Place(const LevelFile& level, const PlacedObject& object, const engine::Templates& templates,

@@ -88,6 +88,23 @@ TEST_F(LevelBuilderTest, RegisteredTemplatesGetTheirTuningAndOthersStandAsPlaceh
     EXPECT_EQ(coin->LocalScale(), glm::vec3(2.0f));
 }
 
+class Faulty : public engine::Component {
+public:
+    void OnCreated() override { throw engine::ConfigurationError("faulty template"); }
+};
+
+TEST_F(LevelBuilderTest, ATemplateFailingWhileCreatedLeavesTheSceneOutOfItsBatch) {
+    templates.RegisterTemplate("Enemies/Swordsman", [](engine::Scene& scene, engine::Transform* parent) -> engine::Entity& {
+        engine::Entity& entity = scene.CreateEntity("Swordsman", parent);
+        entity.AddComponent<Faulty>();
+        return entity;
+    });
+    const LevelFile level = Read(LevelText());
+    engine::Scene& scene = world.CreateScene("Game");
+    EXPECT_THROW(LevelBuilder::Build(level, templates, scene, nullptr), engine::ConfigurationError);
+    EXPECT_FALSE(scene.InBatch());
+}
+
 class AdPlacementFlagTest : public LevelBuilderTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(AdPlacementFlagTest, PlacementsShowOnlyWithTheRemoteFlagAndTakeClicksOnlyDuringPlay) {
