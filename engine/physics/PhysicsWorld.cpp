@@ -93,7 +93,10 @@ void PhysicsWorld::PrepareStep(float seconds) {
 }
 
 void PhysicsWorld::PushPoses() {
-    for (RigidBody* body : _bodies) body->PushPose();
+    for (RigidBody* body : _bodies) {
+        if (body->_parentBody && body->GetTransform().Parent() != &body->_parentBody->GetTransform()) _orderDirty = true;
+        body->PushPose();
+    }
     for (Collider* collider : _colliders) {
         if (collider->_objectInWorld) collider->PushOwnPose();
     }
@@ -106,11 +109,26 @@ void PhysicsWorld::PullPoses() {
 void PhysicsWorld::SortBodies() {
     for (RigidBody* body : _bodies) {
         body->_depth = 0;
+        body->_parentBody = nullptr;
+        body->_parentOfBodies = false;
         for (const Transform* node = body->GetTransform().Parent(); node; node = node->Parent()) ++body->_depth;
     }
     // Parents first, so a child's entity is placed under its parent's new pose.
     std::stable_sort(_bodies.begin(), _bodies.end(), [](const RigidBody* a, const RigidBody* b) { return a->_depth < b->_depth; });
-    for (size_t i = 0; i < _bodies.size(); ++i) _bodies[i]->_registryIndex = int(i);
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        RigidBody& body = *_bodies[i];
+        body._registryIndex = int(i);
+        const Transform* parent = body.GetTransform().Parent();
+        if (!parent) continue;
+        for (const auto& component : parent->GetEntity().Components()) {
+            auto* candidate = dynamic_cast<RigidBody*>(component.get());
+            if (candidate && candidate->_physics == this) {
+                body._parentBody = candidate;
+                candidate->_parentOfBodies = true;
+                break;
+            }
+        }
+    }
     _orderDirty = false;
 }
 

@@ -399,11 +399,33 @@ void RigidBody::ClearShape() {
 
 void RigidBody::PlaceBackendAtEntity() {
     const Transform& transform = GetTransform();
-    _syncedPosition = transform.Position();
-    _syncedRotation = transform.Rotation();
+    _syncedPosition = _entityPosition = transform.Position();
+    _syncedRotation = _entityRotation = transform.Rotation();
+    _entityScale = transform.LossyScale();
     const btTransform pose = ToBullet(_syncedPosition + _syncedRotation * _comOffset, _syncedRotation);
     _body->setWorldTransform(pose);
     _body->setInterpolationWorldTransform(pose);
+}
+
+bool RigidBody::ParentPoseKnown() const {
+    if (!_parentBody || GetTransform().Parent() != &_parentBody->GetTransform()) return false;
+    // Composing poses by hand matches the hierarchy's own sums only under an even scale.
+    const glm::vec3& scale = _parentBody->_entityScale;
+    return std::abs(scale.x - scale.y) < 1e-6f && std::abs(scale.y - scale.z) < 1e-6f;
+}
+
+void RigidBody::ReadEntityPose() {
+    const Transform& transform = GetTransform();
+    if (ParentPoseKnown()) {
+        const RigidBody& parent = *_parentBody;
+        _entityPosition = parent._entityPosition + parent._entityRotation * (parent._entityScale * transform.LocalPosition());
+        _entityRotation = parent._entityRotation * transform.LocalRotation();
+        _entityScale = parent._entityScale * transform.LocalScale();
+        return;
+    }
+    _entityPosition = transform.Position();
+    _entityRotation = transform.Rotation();
+    if (_parentOfBodies) _entityScale = transform.LossyScale();
 }
 
 void RigidBody::PushPose() {
@@ -414,9 +436,9 @@ void RigidBody::PushPose() {
     }
     _stepStartVelocity = ToGlm(_body->getLinearVelocity());
 
-    const Transform& transform = GetTransform();
-    glm::vec3 position = transform.Position();
-    glm::quat rotation = transform.Rotation();
+    ReadEntityPose();
+    glm::vec3 position = _entityPosition;
+    glm::quat rotation = _entityRotation;
     bool moved = PositionMoved(position, _syncedPosition) || RotationMoved(rotation, _syncedRotation);
     if (_movePosition) {
         position = *_movePosition;
@@ -441,15 +463,24 @@ void RigidBody::PushPose() {
 void RigidBody::PullPose() {
     const glm::vec3 position = EntityOriginFromBackend();
     const glm::quat rotation = BackendRotation();
-    Transform& transform = GetTransform();
     if (_kinematic) {
         // The simulation never moves a kinematic body: only a physics move leaves its entity behind.
-        if (!PositionMoved(transform.Position(), position) && !RotationMoved(transform.Rotation(), rotation)) return;
+        if (!PositionMoved(_entityPosition, position) && !RotationMoved(_entityRotation, rotation)) return;
     } else if (!_body->isActive()) {
         return;
     }
-    transform.SetPosition(position);
-    transform.SetRotation(rotation);
+    Transform& transform = GetTransform();
+    if (ParentPoseKnown()) {
+        const RigidBody& parent = *_parentBody;
+        const glm::quat inverseParent = glm::inverse(parent._entityRotation);
+        transform.SetLocalPosition(inverseParent * (position - parent._entityPosition) / parent._entityScale);
+        transform.SetLocalRotation(inverseParent * rotation);
+    } else {
+        transform.SetPosition(position);
+        transform.SetRotation(rotation);
+    }
+    _entityPosition = position;
+    _entityRotation = rotation;
     _syncedPosition = position;
     _syncedRotation = rotation;
 }

@@ -150,6 +150,9 @@ private:
     void PushPose();
     // After a step: moves the entity to the body.
     void PullPose();
+    // The parent entity's world pose: the parent body's, known this step, when it has one.
+    bool ParentPoseKnown() const;
+    void ReadEntityPose();
     glm::vec3 EntityOriginFromBackend() const;
     glm::quat BackendRotation() const;
     float DistanceTo(const glm::vec3& point) const;
@@ -177,6 +180,14 @@ private:
     int _solverIterations = 0;
     int _solverVelocityIterations = 0;
     bool _continuous = false;
+
+    // The body on the parent entity (bodies are stepped parents first), and the entity's world
+    // pose as of this step, so children need not walk the hierarchy.
+    RigidBody* _parentBody = nullptr;
+    bool _parentOfBodies = false;
+    glm::vec3 _entityPosition{0.0f};
+    glm::quat _entityRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 _entityScale{1.0f};
 
     glm::vec3 _syncedPosition{0.0f};
     glm::quat _syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
