@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/window/Window.h"
+#include "tests/engine/render/TestWindow.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -80,24 +81,8 @@ UiText Text(glm::vec2 min, glm::vec2 max, std::string text, float size, glm::vec
 // A small scene under a real GL context. Without a display (or a GL driver) every test skips.
 class GlRenderTest : public ::testing::Test {
 protected:
-    // One window for the whole run: closing it would unload the GL driver, and the leak checker can
-    // then no longer tell the driver's own allocations from ours.
-    static Window* SharedWindow() {
-        static Window* shared = [] {
-            WindowSettings settings;
-            settings.Title = "render test";
-            settings.Width = kWidth;
-            settings.Height = kHeight;
-            settings.Hidden = true;
-            settings.VSync = false;
-            settings.TargetFrameRate = 0;
-            return Window::Create(settings).release();
-        }();
-        return shared;
-    }
-
     void SetUp() override {
-        window = SharedWindow();
+        window = SharedTestWindow(kWidth, kHeight);
         if (!window) GTEST_SKIP() << "no display or GL context here (run under xvfb-run or SDL_VIDEODRIVER=offscreen)";
         backend = GlRenderBackend::Create(&Window::GetProcAddress);
         if (!backend) GTEST_SKIP() << "the GL context lacks what the renderer needs";
