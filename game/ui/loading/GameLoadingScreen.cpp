@@ -75,11 +75,13 @@ void GameLoadingScreen::ResetProgressBar() {
 engine::Sequence GameLoadingScreen::TextSequence() {
     if (_progressBar) _progressBar->SetActive(true);
     if (_loadingText) _loadingText->GetEntity().SetActive(true);
+    // "LOADING", then a dot every DotSeconds; the three dots stay as long as each dot did.
     while (_isLevelLoading) {
         if (_loadingText) _loadingText->Value = UiFactory::Translate(GetWorld(), kLoadingTerm);
+        co_await engine::Wait(DotSeconds);
         for (const std::string& dot : _loadingTextDots) {
-            co_await engine::Wait(DotSeconds);
             if (_loadingText) _loadingText->Value += dot;
+            co_await engine::Wait(DotSeconds);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "game/ui/screens/GameplayScreen.h"
 
+#include "engine/core/Entity.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -11,6 +12,10 @@ void GameplayScreen::SetParts(const Parts& parts) {
     _praiseText = parts.PraiseText;
     _rewardPopupPlace = parts.RewardPopupPlace;
     _vignette = parts.Vignette;
+}
+
+void GameplayScreen::Reset() {
+    if (GetEntity().ActiveSelf()) Close(true);
 }
 
 }  // namespace game

@@ -12,7 +12,8 @@ class Text;
 namespace game {
 
 // The HUD while a level is played: the level number and the places of the rage button, the combo
-// and praise texts, the reward popup and the low-health vignette, which their features fill.
+// and praise texts, the reward popup and the low-health vignette, which their features fill. A
+// level reload hides it.
 class GameplayScreen : public BaseMenuScreen {
 public:
     struct Parts {
@@ -23,6 +24,9 @@ public:
         engine::Image* Vignette = nullptr;
     };
     void SetParts(const Parts& parts);
+
+    // A level reload starts in the main menu: the HUD goes at once, behind the curtains.
+    void Reset() override;
 
     engine::Entity* RageButtonPlace() const { return _rageButtonPlace.Get(); }
     engine::Text* ComboText() const { return _comboText.Get(); }

@@ -1,0 +1,195 @@
+#include "engine/log/Log.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
+#include "game/core/level/EnviromentFacade.h"
+#include "game/core/level/ProgressController.h"
+#include "game/ui/framework/UIScale.h"
+#include "game/ui/loading/LoadingCanvas.h"
+#include "game/ui/screens/ConstantScreen.h"
+#include "game/ui/screens/MainMenuScreen.h"
+#include "tests/game/ui/GameUiRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace game::testing_ui {
+namespace {
+
+constexpr double kFrame = GameUiRun::kFrame;
+
+// The game after its first load, waiting in the main menu with every widget settled.
+class UIFacadeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.RunUntilLoads(1));
+        game.Run(1.0);
+    }
+
+    std::vector<std::string> Open() { return ScreenQuery::OpenScreenNames(game.World()); }
+    void StartLevel() {
+        ASSERT_TRUE(ScreenQuery::TapPlayArea(game.Ui()));
+        ASSERT_EQ(game.State().CurrentGameState(), GameState::Gameplay);
+        game.Run(0.5);
+    }
+    bool LightOn(engine::Light* light) { return light && light->Enabled(); }
+
+    GameUiRun game;
+};
+
+TEST_F(UIFacadeTest, EveryLoadEndsInTheMainMenuUnderTheCurrencyBar) {
+    EXPECT_EQ(game.State().CurrentGameState(), GameState::MainMenu);
+    EXPECT_EQ(game.Cameras().ActiveCamera(), CameraType::MainMenu);
+    EXPECT_TRUE(game.IsOpen("ConstantScreen"));
+    EXPECT_TRUE(game.IsOpen("MainMenuScreen"));
+    EXPECT_FALSE(game.IsOpen("GameplayScreen"));
+
+    auto* header = engine::UiQuery::FindText(game.World(), "LevelHeader");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->Value, "Level 1");
+    auto& progress = game.InScene<ProgressController>();
+    ASSERT_EQ(progress.ProgressIndicators().size(), 5u);
+    EXPECT_TRUE(progress.ProgressIndicators()[0]->IsAnimationPlaying()) << "level 1 is the block's first";
+
+    std::vector<std::string> pressable;
+    for (const auto& button : ScreenQuery::PressableButtons(game.Ui())) pressable.push_back(button.Name);
+    EXPECT_EQ(pressable, (std::vector<std::string>{"ShopButton", "MetaButton"}));
+}
+
+TEST_F(UIFacadeTest, ThePlayAreaStartsTheLevelOnlyFromTheMainMenu) {
+    const int starts = game.events->Count(EventName::LevelStart);
+    StartLevel();
+    EXPECT_EQ(game.events->Count(EventName::LevelStart), starts + 1);
+    EXPECT_EQ(game.Cameras().ActiveCamera(), CameraType::Gameplay);
+    EXPECT_TRUE(game.IsOpen("GameplayScreen"));
+    EXPECT_FALSE(game.IsOpen("MainMenuScreen"));
+    EXPECT_TRUE(game.IsOpen("ConstantScreen"));
+
+    ASSERT_TRUE(ScreenQuery::TapPlayArea(game.Ui()));
+    EXPECT_EQ(game.events->Count(EventName::LevelStart), starts + 1) << "a press in play starts nothing";
+}
+
+TEST_F(UIFacadeTest, TheShopSwitchesStateCameraAndBarAndItsCloseReturnsToTheMenu) {
+    ASSERT_TRUE(game.Press("ShopButton"));
+    EXPECT_EQ(game.State().CurrentGameState(), GameState::Shop);
+    EXPECT_EQ(game.Cameras().ActiveCamera(), CameraType::Shop);
+    ConstantScreen& bar = *game.Facade().GetConstantScreen();
+    EXPECT_FALSE(bar.BlocksCounterUIScale()->IsActive());
+    EXPECT_FALSE(bar.SettingsListUIScale()->IsActive());
+    game.Run(0.5);
+    EXPECT_TRUE(game.IsOpen("ShopSkinScreen"));
+    EXPECT_FALSE(game.IsOpen("MainMenuScreen"));
+    EXPECT_FALSE(ScreenQuery::TapPlayArea(game.Ui())) << "the shop covers the play area";
+    EXPECT_EQ(game.State().CurrentGameState(), GameState::Shop);
+
+    ASSERT_TRUE(game.Press("ShopCloseButton"));
+    EXPECT_EQ(game.Cameras().ActiveCamera(), CameraType::MainMenu);
+    EXPECT_EQ(game.State().CurrentGameState(), GameState::Shop);
+    game.Run(0.3 + 2 * kFrame);
+    EXPECT_EQ(game.State().CurrentGameState(), GameState::MainMenu);
+    EXPECT_TRUE(game.IsOpen("MainMenuScreen"));
+    EXPECT_TRUE(bar.BlocksCounterUIScale()->IsActive());
+    EXPECT_TRUE(bar.SettingsListUIScale()->IsActive());
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsOpen("ShopSkinScreen"));
+}
+
+TEST_F(UIFacadeTest, TheMetaRoomOpensAndClosesBehindTheCurtainsWithItsOwnLight) {
+    engine::Light* levelLight = game.InScene<EnviromentFacade>().BaseDirectionalLight();
+    engine::Light* metaLight = game.Facade().DirectionalLightMeta.Get();
+    ASSERT_TRUE(LightOn(levelLight));
+    ASSERT_FALSE(LightOn(metaLight));
+    MainMenuScreen& menu = *game.Facade().GetMainMenuScreen();
+
+    ASSERT_TRUE(game.Press("MetaButton"));
+    EXPECT_FALSE(menu.ShopButton()->Interactable) << "the menu's buttons stop at once";
+    EXPECT_TRUE(game.Project<LoadingCanvas>().IsBlocking());
+    game.Run(0.5 - 2 * kFrame);
+    EXPECT_NE(game.Cameras().ActiveCamera(), CameraType::Meta) << "the room waits for the curtains";
+    game.Run(4 * kFrame);
+    EXPECT_EQ(game.Cameras().ActiveCamera(), CameraType::Meta);
+    EXPECT_TRUE(game.IsOpen("MetaScreen"));
+    EXPECT_FALSE(game.IsOpen("MainMenuScreen"));
+    EXPECT_FALSE(LightOn(levelLight));
+    EXPECT_TRUE(LightOn(metaLight));
+    game.Run(1.5);
+
+    ASSERT_TRUE(game.Press("MetaCloseButton"));
+    game.Run(0.5 + 2 * kFrame);
+    EXPECT_EQ(game.State().CurrentGameState(), GameState::MainMenu);
+    EXPECT_EQ(game.Cameras().ActiveCamera(), CameraType::MainMenu);
+    EXPECT_TRUE(LightOn(levelLight));
+    EXPECT_FALSE(LightOn(metaLight));
+    game.Run(1.5);
+    EXPECT_TRUE(game.IsOpen("MainMenuScreen"));
+    EXPECT_FALSE(game.IsOpen("MetaScreen"));
+    EXPECT_TRUE(menu.ShopButton()->Interactable);
+}
+
+TEST_F(UIFacadeTest, TheLevelCompleteScreenAfterTheChestClosesTheChestAndGoesOnToTheNextLevel) {
+    StartLevel();
+    game.Facade().OpenChestMiniGameScreen();
+    game.Run(0.5);
+    EXPECT_TRUE(game.IsOpen("ChestMiniGameScreen"));
+    EXPECT_FALSE(game.IsOpen("GameplayScreen"));
+
+    std::vector<std::string> warnings;
+    const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+    });
+    ASSERT_TRUE(game.Press("ChestContinueButton"));
+    engine::Log::RemoveSink(sink);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "UIFacade_OpenLevelCompleteScreen"), warnings.end());
+    EXPECT_TRUE(game.IsOpen("LevelCompleteScreen"));
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsOpen("ChestMiniGameScreen"));
+
+    const int loads = game.events->Count(EventName::LevelLoadingCompleted);
+    ASSERT_TRUE(game.Press("NextLevelButton"));
+    ASSERT_TRUE(game.RunUntilLoads(loads + 1));
+    EXPECT_EQ(game.Save().OverallLevel(), 1);
+    EXPECT_EQ(game.events->Count(EventName::Reset), 1);
+    game.Run(1.0);
+    EXPECT_FALSE(game.IsOpen("LevelCompleteScreen"));
+    EXPECT_TRUE(game.IsOpen("MainMenuScreen"));
+    EXPECT_EQ(engine::UiQuery::FindText(game.World(), "LevelHeader")->Value, "Level 2");
+}
+
+TEST_F(UIFacadeTest, TurningTheReviveDownReloadsTheSameLevel) {
+    StartLevel();
+    game.State().SetGameState(GameState::LevelFailed);
+    game.Run(0.5);
+    EXPECT_TRUE(game.IsOpen("LevelFailedScreen"));
+    EXPECT_FALSE(game.IsOpen("GameplayScreen"));
+
+    ASSERT_TRUE(game.Press("RejectButton"));
+    ASSERT_TRUE(game.RunUntilLoads(2));
+    EXPECT_EQ(game.Save().OverallLevel(), 0);
+    EXPECT_EQ(game.Loader().LoadedLevel()->Name(), "Tutorial_01");
+    game.Run(1.0);
+    EXPECT_FALSE(game.IsOpen("LevelFailedScreen"));
+    EXPECT_TRUE(game.IsOpen("MainMenuScreen"));
+    EXPECT_EQ(game.State().CurrentGameState(), GameState::MainMenu);
+}
+
+TEST_F(UIFacadeTest, APlainPanelScreenClosesWithItsButton) {
+    for (auto [screen, button] : {std::pair{"DailyRewardScreen", "DailyRewardCloseButton"},
+                                  std::pair{"InAppScreen", "InAppCloseButton"},
+                                  std::pair{"NoADSPopup", "NoAdsCloseButton"},
+                                  std::pair{"InfluenceRewardPopup", "InfluenceRewardCloseButton"}}) {
+        ScreenQuery::FindScreen(game.World(), screen)->Open();
+        game.Run(0.5);
+        EXPECT_TRUE(game.IsOpen(screen));
+        EXPECT_FALSE(ScreenQuery::TapPlayArea(game.Ui())) << screen << " is modal";
+        ASSERT_TRUE(game.Press(button)) << button;
+        game.Run(0.5);
+        EXPECT_FALSE(game.IsOpen(screen));
+        EXPECT_EQ(game.State().CurrentGameState(), GameState::MainMenu) << screen;
+    }
+}
+
+}  // namespace
+}  // namespace game::testing_ui
