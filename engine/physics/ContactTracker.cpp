@@ -17,11 +17,14 @@ constexpr float kTouchDistance = 0.005f;
 
 uint64_t Pack(ObjectId id) { return (uint64_t(id.index) << 32) | id.generation; }
 
+// Hooks may add components (indices stay valid where iterators would not) or even unload a
+// scene at once, so the entity is looked up again before every call.
 template <typename Visit>
-void ForEachLiveComponent(Entity& entity, Visit&& visit) {
-    // Hooks may add components; indices stay valid where iterators would not.
-    for (size_t i = 0; i < entity.Components().size(); ++i) {
-        Component& component = *entity.Components()[i];
+void ForEachLiveComponent(const Ref<Entity>& entity, Visit&& visit) {
+    for (size_t i = 0;; ++i) {
+        Entity* alive = entity.Get();
+        if (!alive || i >= alive->Components().size()) return;
+        Component& component = *alive->Components()[i];
         if (component.IsActiveAndEnabled()) visit(component);
     }
 }
@@ -171,9 +174,8 @@ void ContactTracker::Deliver(const Event& event, const Side& self, const Side& o
     if (!collider) return;
     const bool ending = event.kind == Kind::End || event.kind == Kind::TriggerEnd;
     if (!ending && !collider->IsActiveAndEnabled()) return;
-    Collider* otherCollider = other.collider.Get();
     const bool trigger = event.kind == Kind::TriggerBegin || event.kind == Kind::TriggerEnd;
-    if (trigger && !otherCollider) return;
+    if (trigger && !other.collider) return;
 
     if (!trigger) {
         _contact.ThisCollider = self.collider;
@@ -186,18 +188,21 @@ void ContactTracker::Deliver(const Event& event, const Side& self, const Side& o
         for (ContactPoint& point : _contact.Points) point.Normal *= sign;
     }
     auto call = [&](Component& component) {
+        Collider* otherCollider = other.collider.Get();
         switch (event.kind) {
             case Kind::Begin: component.OnContactBegin(_contact); break;
             case Kind::Stay: component.OnContactStay(_contact); break;
             case Kind::End: component.OnContactEnd(_contact); break;
-            case Kind::TriggerBegin: component.OnTriggerBegin(*otherCollider); break;
-            case Kind::TriggerEnd: component.OnTriggerEnd(*otherCollider); break;
+            case Kind::TriggerBegin:
+                if (otherCollider) component.OnTriggerBegin(*otherCollider);
+                break;
+            case Kind::TriggerEnd:
+                if (otherCollider) component.OnTriggerEnd(*otherCollider);
+                break;
         }
     };
-    Entity* entity = self.entity.Get();
-    Entity* bodyEntity = self.bodyEntity.Get();
-    if (entity) ForEachLiveComponent(*entity, call);
-    if (bodyEntity && bodyEntity != entity) ForEachLiveComponent(*bodyEntity, call);
+    ForEachLiveComponent(self.entity, call);
+    if (self.bodyEntity.Id() != self.entity.Id()) ForEachLiveComponent(self.bodyEntity, call);
 }
 
 void ContactTracker::Clear() {

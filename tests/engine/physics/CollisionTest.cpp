@@ -160,11 +160,25 @@ TEST_F(CollisionTest, TheImpulseOfAnImpactGrowsWithItsSpeed) {
         ASSERT_NE(begin, nullptr) << speed;
         // An inelastic stop takes the whole momentum: mass times speed.
         EXPECT_NEAR(begin->impulse, speed, 0.15f * speed) << speed;
+        EXPECT_NEAR(log.firstContact.RelativeVelocity.y, -speed, 1e-3f) << "the ball's speed against the ground";
         EXPECT_GT(begin->impulse, previous);
         previous = begin->impulse;
         ball.Destroy();
         Steps(1);
     }
+}
+
+TEST_F(CollisionTest, ChangingASizeRebuildsTheShape) {
+    Ground(0.0f);
+    Entity& ball = Ball("Ball", {0.0f, 0.5f, 0.0f});
+    Seconds(0.3f);
+    ASSERT_NEAR(PositionOf(ball).y, 0.5f, 0.02f);
+    ball.GetComponent<SphereCollider>()->SetRadius(1.0f);
+    Seconds(1.0f);
+    EXPECT_NEAR(PositionOf(ball).y, 1.0f, 0.02f);
+    ball.GetComponent<SphereCollider>()->SetCenter({0.0f, 0.5f, 0.0f});
+    Seconds(1.0f);
+    EXPECT_NEAR(PositionOf(ball).y, 0.5f, 0.02f) << "its centre rests a radius up, the entity half a unit below it";
 }
 
 TEST_F(CollisionTest, TheBodysEntityHearsOfContactsOfItsChildColliders) {
@@ -246,6 +260,31 @@ TEST_F(CollisionTest, HandlersMayDestroyOrDeactivateWhatTheReportsName) {
     EXPECT_TRUE(firstLog.entries.empty()) << "its entity went inactive before its log was called";
     Seconds(0.5f);
     EXPECT_LT(PositionOf(second).y, 0.0f) << "the ground's collider went with its entity";
+}
+
+// Unloads its whole scene from inside a report.
+class SceneUnloader : public Component {
+public:
+    void OnContactBegin(const Contact&) override { GetWorld().UnloadScene(GetScene()); }
+};
+
+TEST_F(CollisionTest, AReportMayUnloadTheSceneOfBothSides) {
+    Scene& level = world.CreateScene("Level");
+    Entity& ground = level.CreateEntity("Ground");
+    ground.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
+    ground.AddComponent<BoxCollider>(glm::vec3(10.0f, 1.0f, 10.0f));
+    ground.AddComponent<SceneUnloader>();
+    ground.AddComponent<ContactLog>();
+    Entity& ball = level.CreateEntity("Ball");
+    ball.GetTransform().SetPosition({0.0f, 0.55f, 0.0f});
+    ball.AddComponent<RigidBody>();
+    ball.AddComponent<SphereCollider>(0.5f);
+    ball.AddComponent<SceneUnloader>();
+    ball.AddComponent<ContactLog>();
+    Seconds(0.3f);
+    EXPECT_EQ(world.Scenes().size(), 2u) << "the level is gone, the test scene and the persistent one remain";
+    EXPECT_EQ(physics.BodyCount(), 0u);
+    EXPECT_EQ(physics.ColliderCount(), 0u);
 }
 
 TEST_F(CollisionTest, OverlapSphereFindsCollidersByDistanceLayerAndKind) {

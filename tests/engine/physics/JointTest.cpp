@@ -41,6 +41,16 @@ TEST_F(JointTest, LockedLinearAxesKeepTheAnchorInPlaceWhileFreeOnesSlide) {
     EXPECT_NEAR(PositionOf(sliding).x, 3.0f, 0.01f);
 }
 
+TEST_F(JointTest, AnExplicitConnectedAnchorPullsTheAnchorsTogether) {
+    Entity& bar = Hanging({0.0f, 5.0f, 0.0f});
+    ConfigurableJoint& joint = JointOf(bar);
+    joint.SetConnectedAnchor({1.0f, 5.0f, 0.0f});  // in the world: there is no connected body
+    EXPECT_FALSE(joint.AutoConfigureConnectedAnchor());
+    Seconds(3.0f);
+    const glm::vec3 anchor = bar.GetTransform().TransformPoint({0.0f, 0.5f, 0.0f});
+    EXPECT_LT(glm::distance(anchor, glm::vec3(1.0f, 5.0f, 0.0f)), 0.02f);
+}
+
 TEST_F(JointTest, TwoBodiesJoinedWithLockedAxesMoveAsOne) {
     Entity& a = Box("A", {0.0f, 5.0f, 0.0f}, glm::vec3(0.5f));
     Entity& b = Box("B", {1.0f, 5.0f, 0.0f}, glm::vec3(0.5f));

@@ -94,12 +94,14 @@ public:
     }
 
     std::vector<Entry> entries;
+    Contact firstContact;
     Contact lastContact;
 
 private:
     void Record(const char* kind, const Contact& contact) {
         Entity* other = contact.OtherEntity.Get();
         entries.push_back({kind, other ? other->Name() : "", contact.ImpulseMagnitude(), contact.Points.size()});
+        if (entries.size() == 1) firstContact = contact;
         lastContact = contact;
     }
 };

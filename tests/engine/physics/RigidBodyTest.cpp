@@ -235,6 +235,49 @@ TEST_F(RigidBodyTest, DeactivatingAnEntityTakesItsBodyOutAndBackIn) {
     EXPECT_NEAR(PositionOf(ball).y, 2.6f, 0.02f);
 }
 
+class NestedBodyTest : public RigidBodyTest, public ::testing::WithParamInterface<glm::vec3> {};
+
+TEST_P(NestedBodyTest, BodiesUnderBodiesKeepTheirEntitiesOnTheirBodies) {
+    // A rig under a scaled root: a body, and a second body on a child entity of the first.
+    Entity& root = scene.CreateEntity("Root");
+    root.GetTransform().SetLocalScale(GetParam());
+    Entity& upper = scene.CreateEntity("Upper", &root.GetTransform());
+    upper.GetTransform().SetPosition({0.0f, 20.0f, 0.0f});
+    upper.AddComponent<RigidBody>();
+    upper.AddComponent<SphereCollider>(0.2f);
+    Entity& lower = scene.CreateEntity("Lower", &upper.GetTransform());
+    lower.GetTransform().SetPosition({3.0f, 20.0f, 0.0f});
+    lower.AddComponent<RigidBody>().SetVelocity({2.0f, 0.0f, 0.0f});
+    lower.AddComponent<SphereCollider>(0.2f);
+    BodyOf(upper).SetAngularVelocity({0.0f, 0.0f, 1.0f});
+    const int steps = 25;
+    Steps(steps);
+    const float h = Step();
+    const float fall = 9.81f * h * h * steps * (steps + 1) / 2.0f;
+    EXPECT_NEAR(PositionOf(upper).y, 20.0f - fall, 1e-3f);
+    EXPECT_NEAR(PositionOf(lower).x, 3.0f + 2.0f * steps * h, 1e-3f) << "a parent's turn does not carry its child body";
+    EXPECT_NEAR(PositionOf(lower).y, 20.0f - fall, 1e-3f);
+    EXPECT_LT(glm::distance(PositionOf(lower), BodyOf(lower).Position()), 1e-4f);
+    EXPECT_NEAR(BodyOf(lower).Velocity().x, 2.0f, 1e-4f) << "no false teleports reset it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, NestedBodyTest,
+                         ::testing::Values(glm::vec3(1.0f), glm::vec3(2.0f), glm::vec3(1.0f, 2.0f, 0.5f)));
+
+TEST_F(RigidBodyTest, ACollidersEntityGainingABodyStartsToMove) {
+    Entity& crate = scene.CreateEntity("Crate");
+    crate.GetTransform().SetPosition({0.0f, 5.0f, 0.0f});
+    crate.AddComponent<BoxCollider>(glm::vec3(1.0f));
+    const int objects = physics.BackendObjectCount();
+    Seconds(0.2f);
+    EXPECT_EQ(PositionOf(crate).y, 5.0f) << "static without a body";
+    RigidBody& body = crate.AddComponent<RigidBody>();
+    EXPECT_EQ(body.Colliders().size(), 1u);
+    EXPECT_EQ(physics.BackendObjectCount(), objects) << "its collider's static object gave way to the body";
+    Seconds(0.5f);
+    EXPECT_LT(PositionOf(crate).y, 4.0f);
+}
+
 TEST_F(RigidBodyTest, ABodyMadeBeforeThePhysicsWorldStaysInertAndSafe) {
     World bare;
     Entity& entity = bare.CreateScene("Bare").CreateEntity("Loose");
