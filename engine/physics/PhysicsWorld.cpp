@@ -241,7 +241,10 @@ void PhysicsWorld::Unregister(RigidBody& body) {
     for (Collider* collider : colliders) collider->_body = nullptr;
     // Triggers it carried look for another body, or stay where they are.
     for (Collider* collider : _colliders) {
-        if (collider->_trigger && collider->_body == &body) colliders.push_back(collider);
+        if (!collider->_trigger || collider->_body != &body) continue;
+        collider->_body = nullptr;
+        collider->_info.Body = nullptr;
+        colliders.push_back(collider);
     }
     body._physics = nullptr;
     for (Collider* collider : colliders) Reattach(*collider);
