@@ -30,7 +30,7 @@ void ParticleSystem::SetSeed(uint64_t seed) {
 }
 
 void ParticleSystem::Play() {
-    if (!_seeded) OnCreated();
+    if (!_seeded) SeedFromIdentity();
     _playing = true;
     _emitting = true;
     _cycleTime = 0.0f;
@@ -133,7 +133,10 @@ glm::vec3 ParticleSystem::RandomDirection(const glm::vec3& axis) {
 }
 
 void ParticleSystem::OnCreated() {
-    if (_seeded) return;
+    if (!_seeded) SeedFromIdentity();
+}
+
+void ParticleSystem::SeedFromIdentity() {
     const ObjectId id = Id();
     SetSeed((static_cast<uint64_t>(id.index) << 32 | id.generation) ^ 0x9E3779B97F4A7C15ull);
 }

@@ -47,6 +47,7 @@ public:
 private:
     friend class RenderSystem;
 
+    void SeedFromIdentity();
     void SpawnOne();
     glm::vec3 RandomUnitVector();
     glm::vec3 RandomDirection(const glm::vec3& axis);

@@ -10,11 +10,13 @@ std::optional<PointerEvent> SdlEventTranslator::Pointer(const SDL_Event& event, 
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
             if (down == _mouseDown) return std::nullopt;
             _mouseDown = down;
+            _mousePosition = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
             return PointerEvent{PointerEvent::kMouseId, down ? PointerPhase::Down : PointerPhase::Up,
                                 static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) return std::nullopt;
+            _mousePosition = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
             return PointerEvent{PointerEvent::kMouseId, PointerPhase::Move, static_cast<float>(event.motion.x),
                                 static_cast<float>(event.motion.y)};
         case SDL_FINGERDOWN:
@@ -29,6 +31,12 @@ std::optional<PointerEvent> SdlEventTranslator::Pointer(const SDL_Event& event, 
         }
         default: return std::nullopt;
     }
+}
+
+std::optional<PointerEvent> SdlEventTranslator::ReleaseMouse() {
+    if (!_mouseDown) return std::nullopt;
+    _mouseDown = false;
+    return PointerEvent{PointerEvent::kMouseId, PointerPhase::Up, _mousePosition.x, _mousePosition.y};
 }
 
 std::optional<KeyEvent> SdlEventTranslator::Key(const SDL_Event& event) {

@@ -19,6 +19,9 @@ class SdlEventTranslator {
 public:
     // windowSize: window pixels, to place fingers (SDL gives them as 0..1 of the window).
     std::optional<PointerEvent> Pointer(const SDL_Event& event, glm::vec2 windowSize);
+    // When the window loses focus while the mouse is held, SDL may never report the release: this
+    // gives that release at the last known point (nothing when the mouse is up).
+    std::optional<PointerEvent> ReleaseMouse();
     static std::optional<KeyEvent> Key(const SDL_Event& event);
     static std::optional<LifecycleEvent> Lifecycle(const SDL_Event& event);
 
@@ -26,6 +29,7 @@ public:
 
 private:
     bool _mouseDown = false;
+    glm::vec2 _mousePosition{0.0f};
 };
 
 }  // namespace engine

@@ -92,6 +92,8 @@ bool Window::PumpEvents() {
         if (event.type == SDL_QUIT) {
             if (!_quitRequested && _onQuit) _onQuit();
             _quitRequested = true;
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            if (auto release = _translator.ReleaseMouse(); release && _onPointer) _onPointer(*release);
         } else if (auto pointer = _translator.Pointer(event, size)) {
             if (_onPointer) _onPointer(*pointer);
         } else if (auto key = SdlEventTranslator::Key(event)) {

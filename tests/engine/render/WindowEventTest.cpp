@@ -74,6 +74,18 @@ TEST(WindowEventTest, MouseAndFingersBecomeOnePointerStream) {
         EXPECT_FLOAT_EQ(pointer->Y, steps[i].Expected->Y) << "step " << i;
     }
     EXPECT_FALSE(translator.MouseDown());
+    EXPECT_FALSE(translator.ReleaseMouse()) << "nothing to release";
+
+    // Focus lost mid-drag: the release comes where the mouse was last seen, once.
+    translator.Pointer(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 40, 50), kWindow);
+    translator.Pointer(MouseMotion(44, 58), kWindow);
+    const auto release = translator.ReleaseMouse();
+    ASSERT_TRUE(release);
+    EXPECT_EQ(release->Phase, PointerPhase::Up);
+    EXPECT_FLOAT_EQ(release->X, 44.0f);
+    EXPECT_FLOAT_EQ(release->Y, 58.0f);
+    EXPECT_FALSE(translator.ReleaseMouse());
+    EXPECT_FALSE(translator.Pointer(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 44, 58), kWindow));
 }
 
 TEST(WindowEventTest, LifecycleAndKeysAreNamed) {
