@@ -19,7 +19,6 @@ constexpr float kBreathDegrees = 3.0f;
 constexpr float kHeadDegrees = 4.0f;
 constexpr float kArmDegrees = 6.0f;
 constexpr float kElbowDegrees = 12.0f;
-constexpr float kKneeDegrees = 3.0f;
 
 void Turn(engine::Transform& root, const char* name, float degrees, const glm::vec3& axis) {
     if (engine::Transform* bone = SetupPhysicalBody::FindInChild(root, name)) {
@@ -43,8 +42,6 @@ void HumanoidIdlePose::Pose(float seconds) {
     Turn(root, HumanoidBuilder::kUpperArmRight, -kArmDegrees * (1.0f + breath), forward);
     Turn(root, HumanoidBuilder::kForearmLeft, -kElbowDegrees * (1.0f + 0.3f * sway), sideways);
     Turn(root, HumanoidBuilder::kForearmRight, -kElbowDegrees * (1.0f - 0.3f * sway), sideways);
-    Turn(root, HumanoidBuilder::kShinLeft, kKneeDegrees * (1.0f + breath), sideways);
-    Turn(root, HumanoidBuilder::kShinRight, kKneeDegrees * (1.0f + breath), sideways);
 }
 
 }  // namespace game

@@ -5,8 +5,8 @@
 namespace game {
 
 // A procedural idle animation of a humanoid skeleton made of plain transforms (the animated copy
-// the limbs of an enemy follow): the chest breathes, the head and arms sway, the knees give a
-// little. Bones are found by the humanoid's limb names below this entity.
+// the limbs of an enemy follow): the chest breathes, the head and arms sway; the legs stay
+// straight. Bones are found by the humanoid's limb names below this entity.
 class HumanoidIdlePose : public engine::Component {
 public:
     // Seconds into the cycle the animation starts at.

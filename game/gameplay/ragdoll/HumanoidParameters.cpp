@@ -28,7 +28,7 @@ float Positive(const engine::ContentNode& node, std::string_view key) {
     return value;
 }
 
-LimbShape ReadShape(const engine::ContentNode& node) {
+LimbShape ReadShapeNode(const engine::ContentNode& node) {
     LimbShape shape;
     const std::string kind = node.String("kind");
     if (kind == "capsule") {
@@ -85,7 +85,7 @@ LimbJoint ReadJoint(const engine::ContentNode& node) {
     return joint;
 }
 
-RootJoint ReadRoot(const engine::ContentNode& node) {
+RootJoint ReadRootNode(const engine::ContentNode& node) {
     node.RequireOnly({"linearMotion", "angularMotion", "linearDrives", "angularXDrive", "angularYZDrive"});
     RootJoint root;
     root.LinearMotion = ReadMotions(node.Member("linearMotion"));
@@ -105,7 +105,7 @@ LimbParameters ReadLimb(const engine::ContentNode& node, const HumanoidParameter
     if (limb.Name.empty()) node.Member("name").Fail("a limb needs a name");
     if (parameters.Find(limb.Name)) node.Member("name").Fail("a second limb of this name");
     limb.Parent = node.String("parent", "");
-    limb.Shape = ReadShape(node.Member("shape"));
+    limb.Shape = ReadShapeNode(node.Member("shape"));
     limb.Position = node.Vec3("position");
     limb.Mass = Positive(node, "mass");
     limb.Colour = node.String("colour");
@@ -140,12 +140,16 @@ HumanoidParameters HumanoidParameters::Read(const engine::ContentNode& node) {
     const engine::ContentNode colours = node.Member("colours");
     if (!colours.IsObject()) colours.Fail("expected an object of named colours");
     for (const auto& [name, value] : colours.Value().items()) parameters.Colours[name] = colours.Colour(name);
-    parameters.Root = ReadRoot(node.Member("root"));
+    parameters.Root = ReadRootNode(node.Member("root"));
     const engine::ContentNode limbs = node.Member("limbs");
     for (const engine::ContentNode& limb : limbs.Elements()) parameters.Limbs.push_back(ReadLimb(limb, parameters));
     if (parameters.Limbs.empty()) limbs.Fail("a body needs at least its root limb");
     return parameters;
 }
+
+RootJoint HumanoidParameters::ReadRootJoint(const engine::ContentNode& node) { return ReadRootNode(node); }
+
+LimbShape HumanoidParameters::ReadLimbShape(const engine::ContentNode& node) { return ReadShapeNode(node); }
 
 HumanoidParameters HumanoidParameters::Load(const std::filesystem::path& file) {
     const engine::ContentAsset asset = ReadContentFile(file);

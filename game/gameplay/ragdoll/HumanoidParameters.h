@@ -75,6 +75,9 @@ struct HumanoidParameters {
     // unknown field, a limb whose parent comes later or does not exist, a second root, a
     // non-positive size or mass, an unknown colour, an inverted or out-of-range joint limit.
     static HumanoidParameters Read(const engine::ContentNode& node);
+    // The parts of a description that other character files share.
+    static RootJoint ReadRootJoint(const engine::ContentNode& node);
+    static LimbShape ReadLimbShape(const engine::ContentNode& node);
     static HumanoidParameters Load(const std::filesystem::path& file);
     // content/characters/Humanoid.json, read once.
     static const HumanoidParameters& Default();
