@@ -9,6 +9,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/ProjectInstaller.h"
 #include "game/core/level/LevelContent.h"
+#include "game/gameplay/player/PlayerContent.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/persistence/SettingsSaveManager.h"
 #include "game/progression/meta/MetaManager.h"
@@ -62,6 +63,7 @@ void RegisterGameContent(engine::Templates& templates) {
     templates.RegisterScene("Scenes/Start", BuildStartScene);
     templates.RegisterScene(ProjectInstaller::kGameSceneKey, BuildGameScene);
     RegisterLevelContent(templates);
+    RegisterPlayerContent(templates);
 }
 
 }  // namespace game

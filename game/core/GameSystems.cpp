@@ -7,6 +7,8 @@ namespace game {
 
 GameSystems::GameSystems(engine::World& world, const Options& options) : _world(world), _headless(options.headless) {
     _physics = std::make_unique<engine::PhysicsWorld>();
+    _input = std::make_unique<engine::Input>();
+    _input->SetScreenSize(options.screenSize);
     _tweens = std::make_unique<engine::TweenSystem>();
     _audio = std::make_unique<engine::AudioSystem>(engine::AudioSystem::CreateDefaultBackend(options.headless));
     _audio->AddSynthesizedClips();
@@ -27,6 +29,7 @@ GameSystems::GameSystems(engine::World& world, const Options& options) : _world(
     }
     _world.AddSystem(*this);
     _world.AddSystem(*_physics);
+    _world.AddSystem(*_input);
     _world.AddSystem(*_preferences);
     _world.AddSystem(*_tweens);
     _world.AddSystem(*_audio);
@@ -43,6 +46,7 @@ GameSystems::~GameSystems() {
     _world.RemoveSystem(*_audio);
     _world.RemoveSystem(*_tweens);
     _world.RemoveSystem(*_preferences);
+    _world.RemoveSystem(*_input);
     _world.RemoveSystem(*_physics);
     _world.RemoveSystem(*this);
 }

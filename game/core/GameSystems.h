@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Preferences.h"
@@ -42,6 +43,7 @@ public:
     engine::RenderSystem& Render() { return *_render; }
     engine::UiSystem& Ui() { return *_ui; }
     engine::PhysicsWorld& Physics() { return *_physics; }
+    engine::Input& GetInput() { return *_input; }
     bool Headless() const { return _headless; }
 
 private:
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<engine::UiSystem> _ui;
     std::unique_ptr<engine::RenderSystem> _render;
     std::unique_ptr<engine::PhysicsWorld> _physics;
+    std::unique_ptr<engine::Input> _input;
     engine::Localization _localization;
 };
 

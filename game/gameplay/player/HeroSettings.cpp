@@ -1,0 +1,172 @@
+#include "game/gameplay/player/HeroSettings.h"
+
+#include "game/gameplay/ragdoll/ContentFile.h"
+
+#include <algorithm>
+#include <set>
+
+namespace game {
+
+namespace {
+
+float Positive(const engine::ContentNode& node, std::string_view key, float fallback) {
+    const float value = node.Number(key, fallback);
+    if (value <= 0.0f) node.Member(key).Fail("must be above 0");
+    return value;
+}
+
+float NotNegative(const engine::ContentNode& node, std::string_view key, float fallback) {
+    const float value = node.Number(key, fallback);
+    if (value < 0.0f) node.Member(key).Fail("cannot be negative");
+    return value;
+}
+
+void ReadMovement(const engine::ContentNode& node, HeroSettings& hero) {
+    node.RequireOnly({"acceleration", "rotationSpeed", "disableGravity", "movingMass", "limbs", "weaponMovingMass"});
+    hero.Acceleration = NotNegative(node, "acceleration", hero.Acceleration);
+    hero.RotationSpeed = NotNegative(node, "rotationSpeed", hero.RotationSpeed);
+    hero.DisableGravity = node.Bool("disableGravity", hero.DisableGravity);
+    hero.MovingMass = Positive(node, "movingMass", hero.MovingMass);
+    hero.WeaponMovingMass = Positive(node, "weaponMovingMass", hero.WeaponMovingMass);
+    if (std::optional<engine::ContentNode> limbs = node.Find("limbs")) {
+        if (!limbs->IsObject()) limbs->Fail("expected an object of limbs by name");
+        for (const auto& [name, value] : limbs->Value().items()) {
+            const engine::ContentNode limb = limbs->Member(name);
+            limb.RequireOnly({"mass", "angularXDrive", "angularYZDrive"});
+            MovingLimbSettings moving;
+            moving.Mass = Positive(limb, "mass", hero.MovingMass);
+            if (limb.Has("angularXDrive")) moving.AngularXDrive = NotNegative(limb, "angularXDrive", 0.0f);
+            if (limb.Has("angularYZDrive")) moving.AngularYZDrive = NotNegative(limb, "angularYZDrive", 0.0f);
+            hero.MovingLimbs[name] = moving;
+        }
+    }
+}
+
+void ReadWeaponBody(const engine::ContentNode& node, HeroSettings& hero) {
+    node.RequireOnly({"mass", "drag", "angularDrag", "grip", "gripPosition", "pointing"});
+    hero.WeaponMass = Positive(node, "mass", hero.WeaponMass);
+    hero.WeaponDrag = NotNegative(node, "drag", hero.WeaponDrag);
+    hero.WeaponAngularDrag = NotNegative(node, "angularDrag", hero.WeaponAngularDrag);
+    hero.Grip = node.String("grip");
+    hero.GripPosition = node.Vec3("gripPosition");
+    hero.Pointing = node.Vec3("pointing", hero.Pointing);
+    if (glm::length(hero.Pointing) < 1e-4f) node.Member("pointing").Fail("the direction cannot be zero");
+}
+
+void ReadHealth(const engine::ContentNode& node, HeroSettings& hero) {
+    node.RequireOnly({"baseMaxHealth", "bar"});
+    hero.BaseMaxHealth = Positive(node, "baseMaxHealth", hero.BaseMaxHealth);
+    if (std::optional<engine::ContentNode> bar = node.Find("bar")) {
+        bar->RequireOnly({"offset", "size", "fill", "back"});
+        hero.BarOffset = bar->Vec3("offset", hero.BarOffset);
+        if (std::optional<engine::ContentNode> size = bar->Find("size")) {
+            const std::vector<engine::ContentNode> sides = size->Elements();
+            if (sides.size() != 2 || sides[0].AsNumber() <= 0.0 || sides[1].AsNumber() <= 0.0) {
+                size->Fail("expected a width and a height above 0");
+            }
+            hero.BarSize = {static_cast<float>(sides[0].AsNumber()), static_cast<float>(sides[1].AsNumber())};
+        }
+        hero.BarFill = bar->Colour("fill", hero.BarFill);
+        hero.BarBack = bar->Colour("back", hero.BarBack);
+    }
+}
+
+void ReadEffects(const engine::ContentNode& node, HeroSettings& hero) {
+    node.RequireOnly({"rage", "cape", "confetti"});
+    hero.RageColour = node.Colour("rage", hero.RageColour);
+    hero.CapeColour = node.Colour("cape", hero.CapeColour);
+    if (std::optional<engine::ContentNode> confetti = node.Find("confetti")) {
+        for (const engine::ContentNode& colour : confetti->Elements()) hero.ConfettiColours.push_back(colour.AsColour());
+    }
+}
+
+void CheckUniqueId(const engine::ContentNode& node, std::set<int>& seen, int id) {
+    if (!seen.insert(id).second) node.Member("id").Fail("a second model with this id");
+}
+
+WeaponModelSettings ReadWeapon(const engine::ContentNode& node, std::set<int>& seen) {
+    node.RequireOnly({"id", "name", "parts"});
+    WeaponModelSettings weapon;
+    weapon.Id = node.Int("id");
+    CheckUniqueId(node, seen, weapon.Id);
+    weapon.Name = node.String("name", "");
+    const engine::ContentNode parts = node.Member("parts");
+    for (const engine::ContentNode& part : parts.Elements()) {
+        part.RequireOnly({"shape", "position", "colour"});
+        weapon.Parts.push_back({HumanoidParameters::ReadLimbShape(part.Member("shape")), part.Vec3("position"),
+                                part.Colour("colour")});
+    }
+    if (weapon.Parts.empty()) parts.Fail("a weapon needs at least one part");
+    return weapon;
+}
+
+BodyFormSettings ReadBodyForm(const engine::ContentNode& node, std::set<int>& seen) {
+    node.RequireOnly({"id", "name", "thickness", "headScale", "colours"});
+    BodyFormSettings form;
+    form.Id = node.Int("id");
+    CheckUniqueId(node, seen, form.Id);
+    form.Name = node.String("name", "");
+    form.Thickness = Positive(node, "thickness", form.Thickness);
+    form.HeadScale = Positive(node, "headScale", form.HeadScale);
+    const engine::ContentNode colours = node.Member("colours");
+    if (!colours.IsObject()) colours.Fail("expected an object of named colours");
+    for (const auto& [name, value] : colours.Value().items()) form.Colours[name] = colours.Colour(name);
+    return form;
+}
+
+}  // namespace
+
+MovingLimbSettings HeroSettings::MovingFor(const std::string& limb) const {
+    auto found = MovingLimbs.find(limb);
+    if (found != MovingLimbs.end()) return found->second;
+    MovingLimbSettings shared;
+    shared.Mass = MovingMass;
+    return shared;
+}
+
+HeroSettings HeroSettings::Read(const engine::ContentNode& node) {
+    node.RequireOnly({"body", "root", "movement", "weapon", "health", "pickupRadius", "lavaLimbs", "effects",
+                      "weapons", "bodyForms"});
+    HeroSettings hero;
+    hero.Body = node.String("body", hero.Body);
+    // A plain file name under content/characters: no folders, no way out of it.
+    if (hero.Body.empty() || hero.Body.find_first_of("/\\.") != std::string::npos) {
+        node.Member("body").Fail("expected the name of a humanoid file in content/characters");
+    }
+    hero.Root = HumanoidParameters::ReadRootJoint(node.Member("root"));
+    if (std::optional<engine::ContentNode> movement = node.Find("movement")) ReadMovement(*movement, hero);
+    ReadWeaponBody(node.Member("weapon"), hero);
+    if (std::optional<engine::ContentNode> health = node.Find("health")) ReadHealth(*health, hero);
+    hero.PickupRadius = Positive(node, "pickupRadius", hero.PickupRadius);
+    if (std::optional<engine::ContentNode> lava = node.Find("lavaLimbs")) {
+        for (const engine::ContentNode& limb : lava->Elements()) hero.LavaLimbs.push_back(limb.AsString());
+    }
+    if (std::optional<engine::ContentNode> effects = node.Find("effects")) ReadEffects(*effects, hero);
+    std::set<int> weaponIds;
+    const engine::ContentNode weapons = node.Member("weapons");
+    for (const engine::ContentNode& weapon : weapons.Elements()) hero.Weapons.push_back(ReadWeapon(weapon, weaponIds));
+    if (hero.Weapons.empty()) weapons.Fail("the character needs at least one weapon model");
+    std::set<int> formIds;
+    const engine::ContentNode forms = node.Member("bodyForms");
+    for (const engine::ContentNode& form : forms.Elements()) hero.BodyForms.push_back(ReadBodyForm(form, formIds));
+    if (hero.BodyForms.empty()) forms.Fail("the character needs at least one body form");
+    return hero;
+}
+
+HeroSettings HeroSettings::Load(const std::filesystem::path& file) {
+    const engine::ContentAsset asset = ReadContentFile(file);
+    return Read(asset.Root());
+}
+
+std::filesystem::path HeroSettings::DefaultFile() { return std::filesystem::path(BRIM_CONTENT_DIR) / "characters" / "Hero.json"; }
+
+std::filesystem::path HeroSettings::BodyFile() const {
+    return std::filesystem::path(BRIM_CONTENT_DIR) / "characters" / (Body + ".json");
+}
+
+const HeroSettings& HeroSettings::Default() {
+    static const HeroSettings settings = Load(DefaultFile());
+    return settings;
+}
+
+}  // namespace game

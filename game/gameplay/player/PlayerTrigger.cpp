@@ -1,0 +1,44 @@
+#include "game/gameplay/player/PlayerTrigger.h"
+
+#include "engine/core/Entity.h"
+#include "engine/physics/Collider.h"
+#include "game/gameplay/player/IMedKit.h"
+#include "game/gameplay/player/PlayerHealthController.h"
+#include "game/services/ads/InterstitialShower.h"
+
+namespace game {
+
+namespace {
+
+IMedKit* MedKitOn(const engine::Entity& entity) {
+    for (const auto& component : entity.Components()) {
+        if (component->IsDestroyRequested()) continue;
+        if (auto* kit = dynamic_cast<IMedKit*>(component.get())) return kit;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void PlayerTrigger::Construct(GameSaveManager& gameSaveManager, UIFacade& uiFacade) {
+    _gameSaveManager = &gameSaveManager;
+    _uiFacade = &uiFacade;
+}
+
+void PlayerTrigger::SetPlayerHealthController(PlayerHealthController& controller) { _playerHealthController = controller; }
+
+void PlayerTrigger::OnCreated() {
+    if (!_playerHealthController) {
+        _playerHealthController = GetEntity().GetComponentInParent<PlayerHealthController>();
+    }
+}
+
+void PlayerTrigger::OnTriggerBegin(engine::Collider& other) {
+    IMedKit* kit = MedKitOn(other.GetEntity());
+    if (!kit) return;
+    kit->Apply(GetTransform().Position() + glm::vec3(0.0f, kMedKitLift, 0.0f));
+    if (_playerHealthController) _playerHealthController->ApplyHealth(static_cast<float>(kit->HealthCount()));
+    InterstitialShower::CheckPossibleToShowInterstitial("MedKit");
+}
+
+}  // namespace game
