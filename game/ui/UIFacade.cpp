@@ -36,12 +36,6 @@ void Find(const engine::Scene& scene, engine::Ref<T>& field) {
     field = scene.FindFirstOfType<T>(true);
 }
 
-// The time-paced interstitial check, once the ad pacing offers it.
-template <typename Shower>
-void CheckInterstitial(Shower& shower) {
-    if constexpr (requires { shower.CheckPossibleToShowInterstitial(); }) shower.CheckPossibleToShowInterstitial();
-}
-
 // The screen switches tolerate a screen that is not in the scene (a test world, a cut-down scene).
 template <typename T, typename Operation>
 void With(const engine::Ref<T>& screen, Operation operation) {
@@ -187,7 +181,7 @@ bool UIFacade::IsJoystickShown() const {
     return joystick && joystick->GetEntity().ActiveSelf();
 }
 
-void UIFacade::InterstitialCheck() { CheckInterstitial(*_interstitialShower); }
+void UIFacade::InterstitialCheck() { _interstitialShower->CheckPossibleToShowInterstitial(); }
 
 void UIFacade::SendOpeningEvent(const char* eventName) const {
     AnalyticsEventSender::SendDesignEvent(eventName, static_cast<float>(_gameSaveManager->OverallLevel() + 1));

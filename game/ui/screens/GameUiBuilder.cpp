@@ -18,6 +18,7 @@
 #include "game/services/ads/InterstitialShower.h"
 #include "game/ui/PlayAreaInput.h"
 #include "game/ui/UIFacade.h"
+#include "game/ui/framework/AdaptivePosY.h"
 #include "game/ui/framework/UIAnimationSequence.h"
 #include "game/ui/framework/UIFade.h"
 #include "game/ui/framework/UIScale.h"
@@ -56,7 +57,14 @@ void BuildGameUi(engine::Scene& scene) {
 }
 
 GameUiBuilder::GameUiBuilder(engine::Scene& scene, const UiStyle& style)
-    : _scene(scene), _style(style), _factory(scene, style) {}
+    : _scene(scene),
+      _style(style),
+      _factory(scene, style),
+      _resolutionConfig(std::make_shared<ResolutionConfig>(ResolutionConfig::LoadDefault())) {}
+
+void GameUiBuilder::KeepClearOfTheNotch(engine::Entity& topElement) {
+    topElement.AddComponent<AdaptivePosY>(_resolutionConfig);
+}
 
 void GameUiBuilder::Build() {
     _root = &_scene.CreateEntity("UI");
@@ -136,6 +144,7 @@ void GameUiBuilder::BuildConstantScreen() {
     fade.FadeEase = engine::Ease::OutQuad;
     engine::Entity& strip = _factory.Rect(*content, "CurrencyBar",
                                           UiPlacement::TopBand(_style.Margin, _style.TopBarHeight, _style.Margin));
+    KeepClearOfTheNotch(strip);
 
     const glm::vec2 counterSize(340.0f, _style.TopBarHeight - 20.0f);
     struct Counter {
@@ -180,8 +189,10 @@ void GameUiBuilder::BuildMainMenuScreen() {
     engine::Entity& header = _factory.Label(*content, "LevelHeader", "", UiPlacement::TopBand(belowBar, 120.0f),
                                             _style.HeaderFontSize, _style.TitleColour);
     header.AddComponent<LevelHeader>();
+    KeepClearOfTheNotch(header);
     engine::Entity& progress = _factory.Rect(*content, "ProgressIndicators",
                                              UiPlacement::TopBand(belowBar + 140.0f, 130.0f, 150.0f));
+    KeepClearOfTheNotch(progress);
     BuildProgressRow(progress);
 
     const glm::vec2 side = _style.IconButtonSize;
@@ -241,7 +252,7 @@ void GameUiBuilder::BuildProgressRow(engine::Entity& parent) {
                                              UiPlacement{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, indicator.BaseHeight}},
                                              _style.ButtonColour);
         engine::Entity& icon = _factory.Panel(cell, "Icon" + std::to_string(i),
-                                              UiPlacement::At({0.5f, 0.5f}, {100.0f, 100.0f}), _style.TitleColour,
+                                              UiPlacement::At({0.5f, 0.5f}, {64.0f, 64.0f}), _style.TitleColour,
                                               "Circle");
         for (engine::Entity* part : {&bar, &icon}) Get<engine::Image>(*part).RaycastTarget = false;
         indicator.SetParts(Get<engine::RectTransform>(bar), Get<engine::Image>(icon));
@@ -249,9 +260,9 @@ void GameUiBuilder::BuildProgressRow(engine::Entity& parent) {
     }
     controller.SetProgressIndicators(indicators);
     const float left = kProgressIndicatorCount / kCells;
-    engine::Entity& zone = _factory.Panel(parent, "NextZone",
-                                          UiPlacement{{left, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0, 0}, {-16.0f, 0.0f}},
-                                          _style.BlockColour, "Circle");
+    engine::Entity& zone =
+        _factory.Panel(parent, "NextZone", UiPlacement::At({left + 0.5f / kCells, 0.5f}, {110.0f, 110.0f}),
+                       _style.BlockColour, "Circle");
     Get<engine::Image>(zone).RaycastTarget = false;
     controller.SetNextZoneImage(Get<engine::Image>(zone));
 }
@@ -268,6 +279,7 @@ void GameUiBuilder::BuildGameplayScreen() {
     engine::Entity& header = _factory.Label(*content, "GameplayLevelHeader", "", UiPlacement::TopBand(belowBar, 100.0f),
                                             _style.BodyFontSize, _style.TextColour);
     header.AddComponent<LevelHeader>();
+    KeepClearOfTheNotch(header);
     engine::Entity& combo = _factory.Label(*content, "ComboText", "", UiPlacement::At({0.5f, 0.74f}, {900.0f, 130.0f}),
                                            _style.HeaderFontSize, _style.TitleColour);
     engine::Entity& praise = _factory.Label(*content, "PraiseText", "", UiPlacement::At({0.5f, 0.66f}, {900.0f, 120.0f}),

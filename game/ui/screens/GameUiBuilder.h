@@ -2,10 +2,12 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
+#include "game/ui/framework/ResolutionConfig.h"
 #include "game/ui/framework/UiFactory.h"
 #include "game/ui/framework/UiStyle.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace game {
@@ -36,6 +38,9 @@ private:
     // The standard open and close steps: the content fades, the popping widgets pop.
     void AddSteps(UIAnimationSequence& steps, UIFade& fade, const std::vector<UIScale*>& pops);
 
+    // The elements along the top edge move down on screens with a notch (ResolutionConfig).
+    void KeepClearOfTheNotch(engine::Entity& topElement);
+
     void BuildConstantScreen();
     void BuildMainMenuScreen();
     void BuildProgressRow(engine::Entity& parent);
@@ -46,6 +51,7 @@ private:
     engine::Scene& _scene;
     const UiStyle& _style;
     UiFactory _factory;
+    std::shared_ptr<const ResolutionConfig> _resolutionConfig;
     engine::Entity* _root = nullptr;
 };
 
