@@ -163,6 +163,8 @@ void RunFrames(benchmark::State& state, bool scene, bool ui) {
 void BM_GlFrame(benchmark::State& state) { RunFrames(state, true, true); }
 void BM_GlSceneOnly(benchmark::State& state) { RunFrames(state, true, false); }
 void BM_GlUiOnly(benchmark::State& state) { RunFrames(state, false, true); }
+// Clear, copy to the window and swap only: subtract it from the two above for each pass's share.
+void BM_GlEmptyFrame(benchmark::State& state) { RunFrames(state, false, false); }
 
 // What gathering a frame costs the CPU, without any drawing.
 void BM_GatherNull(benchmark::State& state) {
@@ -204,6 +206,7 @@ void BM_GlFrameNoShadows(benchmark::State& state) {
 BENCHMARK(BM_GlFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_GlSceneOnly)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_GlUiOnly)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_GlEmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_GlFrameNoShadows)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_GatherNull)->Unit(benchmark::kMicrosecond);
 
