@@ -1,5 +1,6 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentNode.h"
+#include "engine/json/SafeJson.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -12,12 +13,15 @@
 #include "game/ui/framework/Popup.h"
 #include "game/ui/framework/UIFade.h"
 #include "game/ui/framework/UIScale.h"
+#include "game/ui/framework/UiStyle.h"
 #include "tests/game/ui/UiTestWorld.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace game::testing_ui {
 namespace {
@@ -313,6 +317,36 @@ TEST(ResolutionConfigTest, ReadsTheShippedFileAndNamesTheFieldOfABadOne) {
     }
     EXPECT_TRUE(ResolutionConfig::Load("/nonexistent/ResolutionConfig.json").Tuples().empty())
         << "a missing file means no offsets";
+}
+
+TEST(UiStyleTest, ReadsTheShippedLookAndNamesTheFieldOfABadOne) {
+    const std::filesystem::path shipped = std::filesystem::path(BRIM_CONTENT_DIR) / UiStyle::kDefaultFile;
+    nlohmann::ordered_json document;
+    std::string error;
+    ASSERT_TRUE(engine::ReadJsonFile(shipped, document, error)) << error;
+    const UiStyle style = UiStyle::Read(engine::ContentNode(document, "UiStyle.json"));
+    EXPECT_EQ(style.Screen("LevelCompleteScreen").Title, "Level complete");
+    EXPECT_GT(style.Screen("LoadingCanvas").SortOrder, 0) << "an unlisted screen gets the default look";
+
+    const std::vector<BadConfigCase> cases = {
+        {R"({"loading": {"hideDuration": 0}})", "loading.hideDuration"},
+        {R"({"colours": {"text": [1, 1]}})", "colours.text"},
+        {R"({"button": {"size": [600]}})", "button.size"},
+        {R"({"screens": {"MainMenuScreen": {"sortorder": 3}}})", "screens.MainMenuScreen.sortorder"},
+        {R"({"canvas": {"matchWidthOrHeight": 2}})", "canvas.matchWidthOrHeight"},
+        {R"({"widget": {}})", "widget"},
+    };
+    for (const BadConfigCase& c : cases) {
+        const auto bad = nlohmann::ordered_json::parse(c.json);
+        try {
+            UiStyle::Read(engine::ContentNode(bad, "UiStyle.json"));
+            ADD_FAILURE() << c.json;
+        } catch (const engine::ContentError& failure) {
+            EXPECT_EQ(failure.Field(), c.field) << c.json;
+        }
+    }
+    const UiStyle fallback = UiStyle::Load("/nonexistent/UiStyle.json");
+    EXPECT_FLOAT_EQ(fallback.Loading.ShowDuration, 0.5f) << "a missing file gives the built-in look";
 }
 
 }  // namespace
