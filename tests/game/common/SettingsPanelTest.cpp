@@ -15,16 +15,14 @@ namespace {
 class SettingsPanelTest : public CommonFixture {
 protected:
     SettingsPanelTest() : audio(MakeAudio()) {
-        world.AddSystem(ui);
         canvas.AddComponent<engine::Canvas>();
         canvas.AddComponent<engine::UiRaycaster>();
         panel = SettingsPanelBuilder::Build(canvas);
         Audio().ClearPlayedClips();
     }
-    ~SettingsPanelTest() override { world.RemoveSystem(ui); }
-
     // A finger down and up on the middle of the switch, as the player would press it.
     void Press(PreferenceSwitch& widget) {
+        engine::UiSystem& ui = systems->Ui();
         ui.Layout();
         const glm::vec2 centre = widget.GetEntity().GetComponent<engine::RectTransform>()->WindowRect().Center();
         ui.HandlePointer({engine::UiPointerEvent::Phase::Down, 0, centre});
@@ -40,7 +38,6 @@ protected:
     }
 
     AudioSourceManager& audio;
-    engine::UiSystem ui{world, false};
     engine::Entity& canvas = scene.CreateEntity("Canvas");
     SettingsPanel panel;
 };
