@@ -1,3 +1,4 @@
+#include "engine/input/FloatingJoystick.h"
 #include "engine/log/Log.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace game::testing_ui {
@@ -46,6 +48,7 @@ TEST_F(UIFacadeTest, EveryLoadEndsInTheMainMenuUnderTheCurrencyBar) {
     EXPECT_TRUE(game.IsOpen("ConstantScreen"));
     EXPECT_TRUE(game.IsOpen("MainMenuScreen"));
     EXPECT_FALSE(game.IsOpen("GameplayScreen"));
+    EXPECT_TRUE(game.Facade().IsJoystickOn());
 
     auto* header = engine::UiQuery::FindText(game.World(), "LevelHeader");
     ASSERT_NE(header, nullptr);
@@ -61,8 +64,20 @@ TEST_F(UIFacadeTest, EveryLoadEndsInTheMainMenuUnderTheCurrencyBar) {
 
 TEST_F(UIFacadeTest, ThePlayAreaStartsTheLevelOnlyFromTheMainMenu) {
     const int starts = game.events->Count(EventName::LevelStart);
-    StartLevel();
+    auto* joystick = dynamic_cast<engine::FloatingJoystick*>(game.Facade().Joystick.Get());
+    ASSERT_NE(joystick, nullptr);
+    const std::optional<glm::vec2> point = ScreenQuery::FindPlayAreaPoint(game.Ui());
+    ASSERT_TRUE(point);
+    game.Ui().HandlePointer({engine::UiPointerEvent::Phase::Down, 0, *point});
+    EXPECT_EQ(game.State().CurrentGameState(), GameState::Gameplay) << "the first press starts the level";
+    EXPECT_TRUE(joystick->IsPressed()) << "and is the joystick's from then on";
+    game.Ui().HandlePointer({engine::UiPointerEvent::Phase::Move, 0, *point + glm::vec2(200.0f, 0.0f)});
+    EXPECT_FLOAT_EQ(joystick->Horizontal(), 1.0f);
+    game.Ui().HandlePointer({engine::UiPointerEvent::Phase::Up, 0, *point + glm::vec2(200.0f, 0.0f)});
+    EXPECT_FALSE(joystick->IsPressed());
+    game.Run(0.5);
     EXPECT_EQ(game.events->Count(EventName::LevelStart), starts + 1);
+    EXPECT_TRUE(game.Facade().IsJoystickShown());
     EXPECT_EQ(game.Cameras().ActiveCamera(), CameraType::Gameplay);
     EXPECT_TRUE(game.IsOpen("GameplayScreen"));
     EXPECT_FALSE(game.IsOpen("MainMenuScreen"));
@@ -74,6 +89,7 @@ TEST_F(UIFacadeTest, ThePlayAreaStartsTheLevelOnlyFromTheMainMenu) {
 
 TEST_F(UIFacadeTest, TheShopSwitchesStateCameraAndBarAndItsCloseReturnsToTheMenu) {
     ASSERT_TRUE(game.Press("ShopButton"));
+    EXPECT_FALSE(game.Facade().IsJoystickShown());
     EXPECT_EQ(game.State().CurrentGameState(), GameState::Shop);
     EXPECT_EQ(game.Cameras().ActiveCamera(), CameraType::Shop);
     ConstantScreen& bar = *game.Facade().GetConstantScreen();
@@ -90,6 +106,7 @@ TEST_F(UIFacadeTest, TheShopSwitchesStateCameraAndBarAndItsCloseReturnsToTheMenu
     EXPECT_EQ(game.State().CurrentGameState(), GameState::Shop);
     game.Run(0.3 + 2 * kFrame);
     EXPECT_EQ(game.State().CurrentGameState(), GameState::MainMenu);
+    EXPECT_TRUE(game.Facade().IsJoystickOn());
     EXPECT_TRUE(game.IsOpen("MainMenuScreen"));
     EXPECT_TRUE(bar.BlocksCounterUIScale()->IsActive());
     EXPECT_TRUE(bar.SettingsListUIScale()->IsActive());
@@ -144,6 +161,7 @@ TEST_F(UIFacadeTest, TheLevelCompleteScreenAfterTheChestClosesTheChestAndGoesOnT
     engine::Log::RemoveSink(sink);
     EXPECT_NE(std::find(warnings.begin(), warnings.end(), "UIFacade_OpenLevelCompleteScreen"), warnings.end());
     EXPECT_TRUE(game.IsOpen("LevelCompleteScreen"));
+    EXPECT_FALSE(game.Facade().IsJoystickShown());
     game.Run(0.5);
     EXPECT_FALSE(game.IsOpen("ChestMiniGameScreen"));
 
@@ -164,6 +182,7 @@ TEST_F(UIFacadeTest, TurningTheReviveDownReloadsTheSameLevel) {
     game.Run(0.5);
     EXPECT_TRUE(game.IsOpen("LevelFailedScreen"));
     EXPECT_FALSE(game.IsOpen("GameplayScreen"));
+    EXPECT_FALSE(game.Facade().IsJoystickShown());
 
     ASSERT_TRUE(game.Press("RejectButton"));
     ASSERT_TRUE(game.RunUntilLoads(2));
