@@ -25,6 +25,8 @@ bool ParseSeconds(const std::string& text, double& value) {
 }  // namespace
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
+    // Without --headless the game opens a window.
+    out.session.headless = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& text) {

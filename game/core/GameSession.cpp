@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/render/GlRenderBackend.h"
+#include "engine/window/Window.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameBootstrap.h"
 #include "game/core/GameContent.h"
@@ -16,20 +18,16 @@ namespace game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kTargetFramesPerSecond = 60;
+constexpr float kFrameSeconds = 1.0f / kTargetFramesPerSecond;
 
-// Counts completed levels and deaths for the summary; lives as long as the session.
+// Counts the player's deaths for the summary; lives as long as the session.
 class SessionCounters : public engine::Component {
 public:
-    int completed = 0;
     int failed = 0;
-    void OnCreated() override {
-        EventManager::Subscribe(EventName::CompletedLevels, this, &SessionCounters::OnCompletedLevels);
-        EventManager::Subscribe(EventName::LevelFail, this, &SessionCounters::OnLevelFail);
-    }
+    void OnCreated() override { EventManager::Subscribe(EventName::LevelFail, this, &SessionCounters::OnLevelFail); }
 
 private:
-    void OnCompletedLevels() { ++completed; }
     void OnLevelFail() { ++failed; }
 };
 
@@ -42,12 +40,18 @@ std::string SessionSummary::ToJson() const {
         stopReason, state, levelsCompleted, overallLevel, deaths, coins, blocks, keys, simSeconds, wallSeconds, frames);
 }
 
-GameSession::GameSession(SessionOptions options)
-    : _options(std::move(options)), _world(std::make_unique<engine::World>(_options.seed)) {
+GameSession::GameSession(SessionOptions options) : _options(std::move(options)) {
     // The bus is static: a session starts from an empty one.
     EventManager::Shutdown();
     engine::DataFolder::Set(_options.dataDir);
-    _systems = std::make_unique<GameSystems>(*_world, GameSystems::Options{_options.headless, _options.dataDir});
+    if (!_options.headless) OpenWindow();
+    _world = std::make_unique<engine::World>(_options.seed);
+    GameSystems::Options systems{_options.headless, _options.dataDir};
+    if (_window) {
+        systems.renderBackend = _glBackend.get();
+        systems.screenSize = glm::vec2(_window->Size());
+    }
+    _systems = std::make_unique<GameSystems>(*_world, systems);
     RegisterGameContent(_templates);
 }
 
@@ -56,7 +60,26 @@ GameSession::~GameSession() {
     _vexaro.reset();
     _systems.reset();
     _world.reset();
+    _glBackend.reset();
+    _window.reset();
     EventManager::Shutdown();
+}
+
+void GameSession::OpenWindow() {
+    engine::WindowSettings settings;
+    settings.Title = "Brimwarden";
+    // A scripted run (a bot, a time limit, a screenshot) goes as fast as it can; a player gets 60 fps.
+    const bool scripted = _options.autoplay || _options.seconds >= 0 || !_options.screenshotPath.empty();
+    settings.TargetFrameRate = scripted ? 0 : kTargetFramesPerSecond;
+    settings.VSync = !scripted;
+    _window = engine::Window::Create(settings);
+    if (_window) _glBackend = engine::GlRenderBackend::Create(&engine::Window::GetProcAddress);
+    if (!_window || !_glBackend) {
+        engine::Log::Warning("no window could be opened: the game runs headless");
+        _glBackend.reset();
+        _window.reset();
+        _options.headless = true;
+    }
 }
 
 void GameSession::Boot() {
@@ -64,6 +87,8 @@ void GameSession::Boot() {
     _world->PersistentScene().CreateEntity("SessionCounters").AddComponent<SessionCounters>();
     StartServices();
     GameBootstrap::Start(*_world, _templates);
+    if (auto* saveManager = _world->FindFirstOfType<GameSaveManager>(true)) _startOverallLevel = saveManager->OverallLevel();
+    if (_window) WireWindow();
 }
 
 void GameSession::StartServices() {
@@ -81,11 +106,67 @@ void GameSession::StartServices() {
     VexaroRoot::Create(_world->PersistentScene());
 }
 
-void GameSession::Step() { _world->Tick(kFrameSeconds); }
+void GameSession::Step() {
+    if (_window) {
+        WindowFrame();
+    } else {
+        _world->Tick(kFrameSeconds);
+    }
+    TakeScreenshotWhenDue();
+}
+
+void GameSession::WireWindow() {
+    _window->SetPointerHandler([this](engine::PointerEvent pointer) {
+        engine::UiPointerEvent event;
+        event.phase = pointer.Phase == engine::PointerPhase::Down ? engine::UiPointerEvent::Phase::Down
+                      : pointer.Phase == engine::PointerPhase::Move ? engine::UiPointerEvent::Phase::Move
+                                                                     : engine::UiPointerEvent::Phase::Up;
+        event.id = static_cast<int>(pointer.Id);
+        event.position = {pointer.X, pointer.Y};
+        _systems->Ui().HandlePointer(event);
+    });
+    _window->SetLifecycleHandler([this](engine::LifecycleEvent event) {
+        switch (event) {
+            case engine::LifecycleEvent::FocusLost:
+            case engine::LifecycleEvent::WillEnterBackground:
+                // The system may give no time after this: pause and keep the preferences now.
+                _world->SetApplicationPaused(true);
+                _systems->Prefs().Save();
+                break;
+            case engine::LifecycleEvent::FocusGained:
+            case engine::LifecycleEvent::DidEnterForeground: _world->SetApplicationPaused(false); break;
+            case engine::LifecycleEvent::Terminating: _systems->Prefs().Save(); break;
+            default: break;
+        }
+    });
+    _window->SetQuitHandler([this] { _world->Quit(); });
+}
+
+void GameSession::WindowFrame() {
+    _window->PumpEvents();
+    _systems->Render().SetViewport(_window->DrawableSize(), _window->PixelScale());
+    _systems->Ui().SetScreenSize(glm::vec2(_window->Size()));
+    // A paused application keeps drawing its last state but its clock stands still.
+    _world->Tick(_world->IsApplicationPaused() ? 0.0f : kFrameSeconds);
+    _window->Swap();
+}
+
+void GameSession::TakeScreenshotWhenDue() {
+    if (_screenshotTaken || _options.screenshotPath.empty()) return;
+    if (_world->GetTime().RealTime() + 1e-9 < _options.screenshotAt) return;
+    _screenshotTaken = true;
+    if (_systems->Render().Backend().SaveScreenshot(_options.screenshotPath)) {
+        engine::Log::Info("screenshot written to {}", _options.screenshotPath);
+    } else {
+        engine::Log::Error("the screenshot {} could not be written", _options.screenshotPath);
+    }
+}
 
 std::string GameSession::StopReason() const {
-    auto* counters = _world->FindFirstOfType<SessionCounters>();
-    if (_options.levels >= 0 && counters && counters->completed >= _options.levels) return "levels";
+    auto* saveManager = _world->FindFirstOfType<GameSaveManager>(true);
+    if (_options.levels >= 0 && saveManager && saveManager->OverallLevel() - _startOverallLevel >= _options.levels) {
+        return "levels";
+    }
     if (_options.seconds >= 0 && _world->GetTime().RealTime() + 1e-9 >= _options.seconds) return "seconds";
     if (_world->QuitRequested()) return "quit";
     return "";
@@ -103,13 +184,17 @@ SessionSummary GameSession::Summarize(const std::string& stopReason) const {
     summary.stopReason = stopReason;
     auto* stateManager = _world->FindFirstOfType<GameStateManager>(true);
     summary.state = std::string(ToString(stateManager ? stateManager->CurrentGameState() : GameState::LevelLoading));
-    if (auto* counters = _world->FindFirstOfType<SessionCounters>()) {
-        summary.levelsCompleted = counters->completed;
-        summary.deaths = counters->failed;
-    }
+    if (auto* counters = _world->FindFirstOfType<SessionCounters>()) summary.deaths = counters->failed;
     if (auto* saveManager = _world->FindFirstOfType<GameSaveManager>(true)) {
-        summary.overallLevel = saveManager->OverallLevel();
-        summary.keys = saveManager->GetKeysCount();
+        const GameSaveData& data = saveManager->Data();
+        summary.overallLevel = data.OverallLevel;
+        // A level counts as completed once its completion screens have moved the game on to the next.
+        summary.levelsCompleted = data.OverallLevel - _startOverallLevel;
+        summary.keys = data.KeysForChests;
+        for (const CurrencyData& currency : data.Currencies) {
+            if (currency.CurrencyType == CurrencyType::Soft) summary.coins = static_cast<long long>(currency.Amount);
+            if (currency.CurrencyType == CurrencyType::Hard) summary.blocks = static_cast<long long>(currency.Amount);
+        }
     }
     summary.simSeconds = _world->GetTime().RealTime();
     summary.wallSeconds =

@@ -11,6 +11,11 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class Window;
+class GlRenderBackend;
+}  // namespace engine
+
 namespace game {
 
 class VexaroContext;
@@ -60,20 +65,30 @@ public:
     void Boot();
     // One frame of the simulated clock (1/60 s).
     void Step();
-    // Runs until a stop condition holds; returns the summary.
+    // Runs until a stop condition holds; returns the summary. In a window the player plays; a run
+    // that asked for a window where none can be made goes on headless.
     SessionSummary Run();
+    bool HasWindow() const { return _window != nullptr; }
     SessionSummary Summarize(const std::string& stopReason) const;
 
 private:
+    void OpenWindow();
+    void WireWindow();
     void StartServices();
+    void WindowFrame();
+    void TakeScreenshotWhenDue();
     std::string StopReason() const;
 
     SessionOptions _options;
     engine::Templates _templates;
+    std::unique_ptr<engine::Window> _window;
+    std::unique_ptr<engine::GlRenderBackend> _glBackend;
     std::unique_ptr<engine::World> _world;
     std::unique_ptr<GameSystems> _systems;
     std::unique_ptr<VexaroContext> _vexaro;
     std::chrono::steady_clock::time_point _wallStart;
+    int _startOverallLevel = 0;
+    bool _screenshotTaken = false;
 };
 
 }  // namespace game
