@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/GameSystems.h"
 
@@ -49,9 +50,16 @@ void AudioSourceManager::OnCreated() {
     _mainMenu = &MakeSource(*audio, "mainMenu", _settings.MusicClip);
     _mainMenu->SetLoop(true);
     _mainMenu->SetVolume(IsSoundEnabled() ? kBaseMusicVolume : kOffMusicVolume);
-    // Ready at its first bar; the main menu resumes it.
+    // Ready at its first bar; the main menu resumes it once the first level has loaded.
     _mainMenu->Play();
     _mainMenu->Pause();
+    EventManager::Subscribe(EventName::LevelLoadingCompleted, this, &AudioSourceManager::OnLevelLoadingCompleted);
+}
+
+void AudioSourceManager::OnLevelLoadingCompleted() {
+    if (_musicStarted) return;
+    _musicStarted = true;
+    PlayMainMenuSound();
 }
 
 engine::AudioSource& AudioSourceManager::MakeSource(engine::AudioSystem& audio, std::string_view key,

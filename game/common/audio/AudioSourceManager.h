@@ -73,6 +73,7 @@ public:
     engine::AudioSource* Source(GameSound sound) const { return _sources[static_cast<size_t>(sound)]; }
 
 private:
+    void OnLevelLoadingCompleted();
     engine::AudioSource& MakeSource(engine::AudioSystem& audio, std::string_view key, const std::string& clipName);
     void FadeMusicTo(float volume);
     void SetMusicVolume(float volume);
@@ -84,6 +85,7 @@ private:
     engine::AudioSource* _mainMenu = nullptr;
     std::array<engine::AudioSource*, kGameSoundCount> _sources{};
     engine::Tween _musicFade;
+    bool _musicStarted = false;
 };
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/haptics/Vignette.h"
+#include "game/common/haptics/VignetteBuilder.h"
 #include "game/core/CameraController.h"
 #include "game/core/ContentLoader.h"
 #include "game/core/GameStateManager.h"
@@ -273,8 +275,7 @@ void GameUiBuilder::BuildGameplayScreen() {
     UIFade& fade = _factory.AddFade(*content);
     fade.FadeEase = engine::Ease::OutQuad;
 
-    engine::Entity& vignette = _factory.Panel(*content, "Vignette", UiPlacement::Fill(), {0.8f, 0.0f, 0.0f, 0.0f}, "Vignette");
-    Get<engine::Image>(vignette).RaycastTarget = false;
+    Vignette& vignette = VignetteBuilder::Build(*content);
     const float belowBar = _style.Margin + _style.TopBarHeight + 30.0f;
     engine::Entity& header = _factory.Label(*content, "GameplayLevelHeader", "", UiPlacement::TopBand(belowBar, 100.0f),
                                             _style.BodyFontSize, _style.TextColour);
@@ -294,7 +295,7 @@ void GameUiBuilder::BuildGameplayScreen() {
     parts.ComboText = &Get<engine::Text>(combo);
     parts.PraiseText = &Get<engine::Text>(praise);
     parts.RewardPopupPlace = &popup;
-    parts.Vignette = &Get<engine::Image>(vignette);
+    parts.Vignette = vignette.GetEntity().GetTransform().Find("HealVignette")->GetEntity().GetComponent<engine::Image>();
     hud.SetParts(parts);
     AddSteps(Get<UIAnimationSequence>(hud.GetEntity()), fade, {});
 }
