@@ -17,6 +17,7 @@
 #include "game/core/level/ProgressController.h"
 #include "game/core/level/ProgressIndicator.h"
 #include "game/persistence/GameSaveManager.h"
+#include "game/progression/completion/LevelEndUi.h"
 #include "game/services/ads/InterstitialShower.h"
 #include "game/ui/PlayAreaInput.h"
 #include "game/ui/UIFacade.h"
@@ -31,8 +32,6 @@
 #include "game/ui/screens/GameplayScreen.h"
 #include "game/ui/screens/InAppScreen.h"
 #include "game/ui/screens/InfluenceRewardPopup.h"
-#include "game/ui/screens/LevelCompleteScreen.h"
-#include "game/ui/screens/LevelFailedScreen.h"
 #include "game/ui/screens/LevelHeader.h"
 #include "game/ui/screens/MainMenuScreen.h"
 #include "game/ui/screens/MetaScreen.h"
@@ -319,9 +318,8 @@ void GameUiBuilder::BuildFlowScreens() {
     PanelScreen<ShopSkinScreen>("ShopSkinScreen", "ShopCloseButton", [](ShopSkinScreen& s) { s.Close(); });
     PanelScreen<MetaScreen>("MetaScreen", "MetaCloseButton", [](MetaScreen& s) { s.Close(); });
     PanelScreen<InAppScreen>("InAppScreen", "InAppCloseButton", [](InAppScreen& s) { s.Close(); });
-    PanelScreen<LevelFailedScreen>("LevelFailedScreen", "RejectButton", [](LevelFailedScreen& s) { s.RejectRevive(); });
-    PanelScreen<LevelCompleteScreen>("LevelCompleteScreen", "NextLevelButton",
-                                     [](LevelCompleteScreen& s) { s.NextLevelCall(); });
+    // The level's end: the failed and complete screens, their reward popups and the completion watch.
+    BuildLevelEndUi(_factory, *_root);
     PanelScreen<ChestMiniGameScreen>("ChestMiniGameScreen", "ChestContinueButton",
                                      [](ChestMiniGameScreen& s) { s.Continue(); });
     PanelScreen<DailyRewardScreen>("DailyRewardScreen", "DailyRewardCloseButton", [](DailyRewardScreen& s) { s.Close(); });

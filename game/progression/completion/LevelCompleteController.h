@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <functional>
+
+namespace engine {
+class Entity;
+}
+
+namespace game {
+
+class GameStateManager;
+
+// On a level's root: the level is won when as many enemies have died as stood under the root when it
+// was made, or, for a level without enemies, as soon as it starts. An enemy whose template is not
+// there yet stands as a placeholder; it counts, and since it cannot die its level cannot be won.
+class LevelCompleteController : public engine::Component {
+public:
+    // Counts the enemies under a level root; the enemies' module installs it.
+    using EnemyCounter = std::function<int(const engine::Entity& levelRoot)>;
+    static void SetEnemyCounter(EnemyCounter counter);
+
+    void Construct(GameStateManager& gameStateManager);
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+    int EnemyCount() const { return _enemyCount; }
+    int EnemyDeathCount() const { return _enemyDeathCount; }
+
+private:
+    void OnEnemyDeath();
+    void OnLevelStart();
+    void CompleteLevel();
+
+    GameStateManager* _gameStateManager = nullptr;
+    int _enemyCount = 0;
+    int _enemyDeathCount = 0;
+};
+
+}  // namespace game

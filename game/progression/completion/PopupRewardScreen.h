@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Object.h"
+#include "engine/sequence/Sequence.h"
+#include "engine/ui/UiEvent.h"
+#include "game/persistence/CurrencyType.h"
+#include "game/persistence/SkinType.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class GameSaveManager;
+class UIFacade;
+class UIFade;
+class UIScale;
+
+// A reward offered for a rewarded video: coins (the in-level chest, on the gameplay screen), the
+// level's blocks once more, or the skin tried on in the level (both on the level-complete screen).
+// The claim button asks for the video; the reject button, shown after a short real-time delay,
+// turns the offer down. While shown it takes every touch; a popup that stops the game restarts it
+// when it hides. The level-complete screen's popup hands back to that screen when it hides.
+class PopupRewardScreen : public engine::Component {
+public:
+    struct Parts {
+        UIFade* RewardPopupUIFade = nullptr;
+        UIScale* RewardPopupUIScale = nullptr;
+        engine::Image* RewardIcon = nullptr;
+        engine::Entity* AmountRow = nullptr;
+        engine::Text* AmountText = nullptr;
+        engine::Image* AmountIcon = nullptr;
+        engine::Button* ClaimRewardButton = nullptr;
+        UIScale* ClaimRewardBtnUIScale = nullptr;
+        engine::Button* RejectRewardButton = nullptr;
+        UIScale* RejectRewardBtnUIScale = nullptr;
+    };
+    void SetParts(const Parts& parts);
+
+    // Real seconds before the reject button shows.
+    float DelayBeforeShowRejectButton = 1.5f;
+    // Sprite keys: the small icon of the amount row and the large picture, for coins and for blocks.
+    std::string CoinIcon = "Coin";
+    std::string CoinRewardIcon = "Coin";
+    std::string BlockIcon = "Block";
+    std::string BlockRewardIcon = "Block";
+    // The level-complete screen's instance.
+    bool IsLevelCompleteScreen = false;
+
+    void Construct(GameSaveManager& gameSaveManager, UIFacade& uiFacade);
+    void OnCreated() override;
+
+    void Show(CurrencyType currencyType, double amount, bool isStopGame);
+    void Show(SkinType skinType, int id, const std::string& skinIcon, bool isStopGame);
+    void Hide();
+    // Between a Show and the next Hide.
+    bool IsShown() const { return _isShown; }
+
+    // Claim handlers and their rewarded-video callbacks.
+    void GetFreeCoinsCall();
+    void MultiplyBlocksCall();
+    void GetFreeWeaponRewardCall();
+    void GetFreeCoins();
+    void MultiplyBlocks();
+    void GetFreeWeaponReward();
+
+    double CoinsAmount() const { return _coinsAmount; }
+    double BlocksAmount() const { return _blocksAmount; }
+    int SkinID() const { return _skinID; }
+
+    // The popup on a screen, if it has one.
+    static PopupRewardScreen* FindIn(const engine::Entity& screen);
+
+private:
+    void ShowPopup(void (PopupRewardScreen::*claimHandler)());
+    engine::Sequence ShowSequence();
+    void SetBlocking(bool blocking);
+    void SetRewardIcon(const std::string& sprite);
+    // A reward that arrives after the popup was turned down is still paid, but hides nothing.
+    void HideIfShown();
+
+    GameSaveManager* _gameSaveManager = nullptr;
+    UIFacade* _uiFacade = nullptr;
+
+    engine::Ref<UIFade> _rewardPopupUIFade;
+    engine::Ref<UIScale> _rewardPopupUIScale;
+    engine::Ref<engine::Image> _rewardIcon;
+    engine::Ref<engine::Entity> _amountRow;
+    engine::Ref<engine::Text> _amountText;
+    engine::Ref<engine::Image> _amountIcon;
+    engine::Ref<engine::Button> _claimRewardButton;
+    engine::Ref<UIScale> _claimRewardBtnUIScale;
+    engine::Ref<engine::Button> _rejectRewardButton;
+    engine::Ref<UIScale> _rejectRewardBtnUIScale;
+
+    engine::UiEvent::Token _claimListener = 0;
+    double _coinsAmount = 0.0;
+    double _blocksAmount = 0.0;
+    int _skinID = 0;
+    game::SkinType _skinType = game::SkinType::Weapon;
+    bool _isShown = false;
+};
+
+}  // namespace game
