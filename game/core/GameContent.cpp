@@ -16,6 +16,7 @@
 #include "game/progression/shop/ShopService.h"
 #include "game/services/ads/InterstitialShower.h"
 #include "game/services/purchase/InAppPurchaseService.h"
+#include "game/ui/PauseMenu.h"
 #include "game/ui/UIFacade.h"
 #include "game/ui/currency/CurrencyAnimator.h"
 #include "game/ui/loading/LoadingCanvas.h"
@@ -42,6 +43,7 @@ void BuildStartScene(engine::Scene& scene) {
 
 void BuildGameScene(engine::Scene& scene) {
     BuildGameUi(scene);
+    PauseMenu::Build(scene);
     scene.CreateEntity("Cameras").AddComponent<CameraController>();
     scene.CreateEntity("InterstitialShower").AddComponent<InterstitialShower>();
     scene.CreateEntity("Audio").AddComponent<AudioSourceManager>();

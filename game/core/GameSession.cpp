@@ -8,9 +8,11 @@
 #include "game/core/GameBootstrap.h"
 #include "game/core/GameContent.h"
 #include "game/core/GameStateManager.h"
+#include "game/debug/FrameRateDisplay.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/services/vexaro/VexaroContext.h"
 #include "game/services/vexaro/VexaroRoot.h"
+#include "game/ui/PauseMenu.h"
 
 #include <fmt/format.h>
 
@@ -140,15 +142,29 @@ void GameSession::WireWindow() {
         }
     });
     _window->SetQuitHandler([this] { _world->Quit(); });
+    _frameRateDisplay = &FrameRateDisplay::Build(_world->PersistentScene());
+    _window->SetKeyHandler([this](const engine::KeyEvent& key) {
+        if (!key.Down || key.Repeat) return;
+        if (key.Name == "Escape") {
+            if (auto* pauseMenu = _world->FindFirstOfType<PauseMenu>(true)) pauseMenu->Toggle();
+        }
+        if (key.Name == "F3") _frameRateDisplay->Toggle();
+    });
+    _lastFrame = std::chrono::steady_clock::now();
 }
 
 void GameSession::WindowFrame() {
     _window->PumpEvents();
     _systems->Render().SetViewport(_window->DrawableSize(), _window->PixelScale());
     _systems->Ui().SetScreenSize(glm::vec2(_window->Size()));
-    // A paused application keeps drawing its last state but its clock stands still.
-    _world->Tick(_world->IsApplicationPaused() ? 0.0f : kFrameSeconds);
+    // A paused game keeps drawing and taking presses, but its clock stands still.
+    auto* pauseMenu = _world->FindFirstOfType<PauseMenu>(true);
+    const bool frozen = _world->IsApplicationPaused() || (pauseMenu && pauseMenu->IsOpen());
+    _world->Tick(frozen ? 0.0f : kFrameSeconds);
     _window->Swap();
+    const auto now = std::chrono::steady_clock::now();
+    _frameRateDisplay->AddFrameTime(std::chrono::duration<double>(now - _lastFrame).count());
+    _lastFrame = now;
 }
 
 void GameSession::TakeScreenshotWhenDue() {

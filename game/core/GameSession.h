@@ -19,6 +19,7 @@ class GlRenderBackend;
 namespace game {
 
 class VexaroContext;
+class FrameRateDisplay;
 
 struct SessionOptions {
     bool headless = true;
@@ -88,6 +89,8 @@ private:
     std::unique_ptr<VexaroContext> _vexaro;
     std::chrono::steady_clock::time_point _wallStart;
     int _startOverallLevel = 0;
+    FrameRateDisplay* _frameRateDisplay = nullptr;
+    std::chrono::steady_clock::time_point _lastFrame;
     bool _screenshotTaken = false;
 };
 
