@@ -22,6 +22,8 @@ engine::JointDrive Scaled(engine::JointDrive drive, float factor) {
     return drive;
 }
 
+glm::quat BuildRotation(const LimbParameters& limb) { return glm::quat(glm::radians(limb.Rotation)); }
+
 engine::JointMotion AngularMotion(float low, float high) {
     return (low == 0.0f && high == 0.0f) ? engine::JointMotion::Locked : engine::JointMotion::Limited;
 }
@@ -87,10 +89,13 @@ HumanoidLimb HumanoidBuilder::BuildLimb(engine::Scene& scene, engine::Entity& pa
     const float scale = options.Scale;
     const LimbParameters* parentLimb = limb.Parent.empty() ? nullptr : parameters.Find(limb.Parent);
     const glm::vec3 parentPosition = parentLimb ? parentLimb->Position : glm::vec3(0.0f);
+    const glm::quat parentRotation = parentLimb ? BuildRotation(*parentLimb) : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::quat rotation = BuildRotation(limb);
 
     engine::Entity& entity = scene.CreateEntity(limb.Name, &parent.GetTransform());
     entity.SetLayer(options.Layer);
-    entity.GetTransform().SetLocalPosition((limb.Position - parentPosition) * scale);
+    entity.GetTransform().SetLocalPosition(glm::inverse(parentRotation) * ((limb.Position - parentPosition) * scale));
+    entity.GetTransform().SetLocalRotation(glm::inverse(parentRotation) * rotation);
 
     HumanoidLimb result;
     result.Entity = &entity;
@@ -102,7 +107,8 @@ HumanoidLimb HumanoidBuilder::BuildLimb(engine::Scene& scene, engine::Entity& pa
     result.Joint = &entity.AddComponent<engine::ConfigurableJoint>();
     const float springScale = scale * scale * scale * scale;
     if (parentLimb) {
-        BuildLimbJoint(*result.Joint, limb, built.Limb(limb.Parent), (limb.Anchor - limb.Position) * scale, springScale);
+        const glm::vec3 anchor = glm::inverse(rotation) * ((limb.Anchor - limb.Position) * scale);
+        BuildLimbJoint(*result.Joint, limb, built.Limb(limb.Parent), anchor, springScale);
     } else {
         BuildRootJoint(*result.Joint, parameters.Root, springScale);
     }
@@ -155,7 +161,9 @@ void HumanoidBuilder::BuildAnimatedCopy(engine::Scene& scene, Humanoid& humanoid
         const LimbParameters& limb = *parameters.Find(name);
         engine::Entity& boneParent = limb.Parent.empty() ? copyRoot : *bones.at(limb.Parent);
         engine::Entity& bone = scene.CreateEntity(name, &boneParent.GetTransform());
-        bone.GetTransform().SetLocalPosition(humanoid.Limb(name).Entity->GetTransform().LocalPosition());
+        const engine::Transform& built = humanoid.Limb(name).Entity->GetTransform();
+        bone.GetTransform().SetLocalPosition(built.LocalPosition());
+        bone.GetTransform().SetLocalRotation(built.LocalRotation());
         bones[name] = &bone;
         humanoid.Limb(name).Entity->AddComponent<CopyLimb>();
     }

@@ -99,7 +99,7 @@ RootJoint ReadRootNode(const engine::ContentNode& node) {
 }
 
 LimbParameters ReadLimb(const engine::ContentNode& node, const HumanoidParameters& parameters) {
-    node.RequireOnly({"name", "parent", "shape", "position", "anchor", "mass", "colour", "joint"});
+    node.RequireOnly({"name", "parent", "shape", "position", "rotation", "anchor", "mass", "colour", "joint"});
     LimbParameters limb;
     limb.Name = node.String("name");
     if (limb.Name.empty()) node.Member("name").Fail("a limb needs a name");
@@ -107,6 +107,7 @@ LimbParameters ReadLimb(const engine::ContentNode& node, const HumanoidParameter
     limb.Parent = node.String("parent", "");
     limb.Shape = ReadShapeNode(node.Member("shape"));
     limb.Position = node.Vec3("position");
+    limb.Rotation = node.Vec3("rotation", limb.Rotation);
     limb.Mass = Positive(node, "mass");
     limb.Colour = node.String("colour");
     if (!parameters.Colours.count(limb.Colour)) node.Member("colour").Fail("no colour of this name");

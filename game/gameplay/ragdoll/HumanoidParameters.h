@@ -35,13 +35,14 @@ struct LimbJoint {
     engine::JointDrive AngularYZDrive;
 };
 
-// One limb of a humanoid. Positions are in the body's build frame (feet at y 0, facing +Z, the
-// character's right hand towards -X); every limb is built unrotated.
+// One limb of a humanoid. Positions and rotations are in the body's build frame (feet at y 0,
+// facing +Z, the character's right hand towards -X).
 struct LimbParameters {
     std::string Name;
     std::string Parent;  // empty for the root (the hip)
     LimbShape Shape;
-    glm::vec3 Position{0.0f};
+    glm::vec3 Position{0.0f};  // the limb's centre
+    glm::vec3 Rotation{0.0f};  // Euler angles in degrees (legs splay outwards to stand steady)
     glm::vec3 Anchor{0.0f};  // where the joint to the parent sits (the shoulder, the knee)
     float Mass = 1.0f;
     std::string Colour;  // a key of HumanoidParameters::Colours

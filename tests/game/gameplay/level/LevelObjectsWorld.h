@@ -85,8 +85,10 @@ protected:
         std::string error;
         if (!engine::ParseJsonSafe(tuning, *parsed, error)) throw std::invalid_argument(error);
         _tunings.push_back(std::move(parsed));
-        engine::Entity& entity = _session->GetTemplates().Instantiate(
-            key, GameScene(), &Level().GetTransform(), engine::ContentNode(*_tunings.back(), "test level"));
+        return Place(key, position, engine::ContentNode(*_tunings.back(), "test level"));
+    }
+    engine::Entity& Place(const std::string& key, const glm::vec3& position, const engine::ContentNode& tuning) {
+        engine::Entity& entity = _session->GetTemplates().Instantiate(key, GameScene(), &Level().GetTransform(), tuning);
         entity.GetTransform().SetLocalPosition(position);
         return entity;
     }

@@ -1,8 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/common/haptics/Vignette.h"
-#include "game/common/haptics/VignetteBuilder.h"
 #include "game/gameplay/player/HealthBarUI.h"
-#include "game/ui/UIFacade.h"
 #include "tests/game/gameplay/player/HeroRun.h"
 
 namespace game::testing_player {
@@ -32,8 +30,9 @@ TEST_F(PlayerHealthTest, DamageEqualToTheHealthLeftFailsTheLevelAndLaterHitsDoNo
 }
 
 TEST_F(PlayerHealthTest, MedKitsHealUpToTheMaximumOnlyDuringGameplay) {
-    engine::Entity& screen = World().FindFirstOfType<UIFacade>(true)->GetEntity();
-    Vignette& vignette = VignetteBuilder::Build(screen);
+    Vignette* found = World().FindFirstOfType<Vignette>(true);
+    ASSERT_NE(found, nullptr) << "the gameplay screen has its vignette";
+    Vignette& vignette = *found;
     StartLevel();
     Health().ApplyDamage(60.0f);
     Health().ApplyHealth(25.0f);
