@@ -85,10 +85,8 @@ protected:
         std::string error;
         if (!engine::ParseJsonSafe(tuning, *parsed, error)) throw std::invalid_argument(error);
         _tunings.push_back(std::move(parsed));
-        return Place(key, position, engine::ContentNode(*_tunings.back(), "test level"));
-    }
-    engine::Entity& Place(const std::string& key, const glm::vec3& position, const engine::ContentNode& tuning) {
-        engine::Entity& entity = _session->GetTemplates().Instantiate(key, GameScene(), &Level().GetTransform(), tuning);
+        engine::Entity& entity = _session->GetTemplates().Instantiate(
+            key, GameScene(), &Level().GetTransform(), engine::ContentNode(*_tunings.back(), "test level"));
         entity.GetTransform().SetLocalPosition(position);
         return entity;
     }
