@@ -10,6 +10,7 @@
 #include "game/core/GameSession.h"
 #include "game/core/GameStateManager.h"
 #include "game/persistence/GameSaveManager.h"
+#include "game/progression/completion/LevelCompleteController.h"
 #include "tests/engine/content/TempContentFolder.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ private:
 };
 
 // A headless run of the whole game (real services, real Bullet, simulated clock) whose first level
-// has been emptied, so a test builds its own objects from the game's templates on the level's
+// has been emptied (its objects and its completion check), so a test builds its own objects from the game's templates on the level's
 // ground (the environment's, with its top at y 0) and plays them.
 class LevelObjectsWorld : public ::testing::Test {
 protected:
@@ -54,6 +55,8 @@ protected:
         if (!level) throw std::runtime_error("the first level did not load");
         _level = level;
         for (engine::Transform* child : level->GetTransform().Children()) child->GetEntity().Destroy();
+        // An emptied level would be won as soon as it starts; the tests play it instead.
+        if (auto* completion = level->GetComponent<LevelCompleteController>()) level->DestroyComponent(*completion);
         Step();
     }
     ~LevelObjectsWorld() override {
@@ -85,8 +88,10 @@ protected:
         std::string error;
         if (!engine::ParseJsonSafe(tuning, *parsed, error)) throw std::invalid_argument(error);
         _tunings.push_back(std::move(parsed));
-        engine::Entity& entity = _session->GetTemplates().Instantiate(
-            key, GameScene(), &Level().GetTransform(), engine::ContentNode(*_tunings.back(), "test level"));
+        return Place(key, position, engine::ContentNode(*_tunings.back(), "test level"));
+    }
+    engine::Entity& Place(const std::string& key, const glm::vec3& position, const engine::ContentNode& tuning) {
+        engine::Entity& entity = _session->GetTemplates().Instantiate(key, GameScene(), &Level().GetTransform(), tuning);
         entity.GetTransform().SetLocalPosition(position);
         return entity;
     }
