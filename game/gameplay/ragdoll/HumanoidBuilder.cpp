@@ -48,6 +48,13 @@ const HumanoidLimb& Humanoid::Limb(std::string_view name) const {
 
 const HumanoidLimb& Humanoid::Hip() const { return Limb(LimbNames.at(0)); }
 
+glm::vec3 HumanoidBuilder::PointInLimb(const HumanoidParameters& parameters, const std::string& limb, const glm::vec3& point,
+                                        float scale) {
+    const LimbParameters* found = parameters.Find(limb);
+    if (!found) throw std::out_of_range("the humanoid has no limb named " + limb);
+    return glm::inverse(BuildRotation(*found)) * ((point - found->Position) * scale);
+}
+
 engine::MeshShape HumanoidBuilder::ShapeOf(const LimbShape& shape, float scale) {
     switch (shape.Kind) {
         case LimbShapeKind::Box: return engine::MeshShape::Box(shape.Size * scale);
@@ -107,8 +114,8 @@ HumanoidLimb HumanoidBuilder::BuildLimb(engine::Scene& scene, engine::Entity& pa
     result.Joint = &entity.AddComponent<engine::ConfigurableJoint>();
     const float springScale = scale * scale * scale * scale;
     if (parentLimb) {
-        const glm::vec3 anchor = glm::inverse(rotation) * ((limb.Anchor - limb.Position) * scale);
-        BuildLimbJoint(*result.Joint, limb, built.Limb(limb.Parent), anchor, springScale);
+        BuildLimbJoint(*result.Joint, limb, built.Limb(limb.Parent), PointInLimb(parameters, limb.Name, limb.Anchor, scale),
+                       springScale);
     } else {
         BuildRootJoint(*result.Joint, parameters.Root, springScale);
     }

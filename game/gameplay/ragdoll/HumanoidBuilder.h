@@ -78,6 +78,11 @@ public:
     static Humanoid Build(engine::Scene& scene, engine::Entity& parent, const HumanoidParameters& parameters,
                           const HumanoidBuildOptions& options = {});
 
+    // A point of the body's build frame (a joint's anchor, a grip) in the local space of the limb
+    // of that name as built at the given scale; limbs may be built turned. Throws
+    // std::out_of_range for an unknown limb.
+    static glm::vec3 PointInLimb(const HumanoidParameters& parameters, const std::string& limb, const glm::vec3& point,
+                                 float scale = 1.0f);
     // The renderer shape that matches a limb's collider at the given scale.
     static engine::MeshShape ShapeOf(const LimbShape& shape, float scale);
     // Adds the collider of a limb's shape to an entity.

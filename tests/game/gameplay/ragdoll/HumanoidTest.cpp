@@ -50,6 +50,8 @@ TEST_F(HumanoidTest, EveryLimbIsABodyJoinedToItsParentLimbAndTheHipToTheWorld) {
             EXPECT_EQ(limb.Entity->GetTransform().Parent(), &humanoid.Limb(authored.Parent).Entity->GetTransform());
             EXPECT_FLOAT_EQ(limb.Joint->AngularXDrive().PositionSpring, authored.Joint.AngularXDrive.PositionSpring);
             EXPECT_FLOAT_EQ(limb.Joint->LowAngularXLimit(), authored.Joint.LowTwist);
+            // Turned limbs (the splayed legs) keep their joints where the description puts them.
+            EXPECT_LT(glm::distance(limb.Entity->GetTransform().TransformPoint(limb.Joint->Anchor()), authored.Anchor), 1e-4f);
         }
     }
     EXPECT_THROW(humanoid.Limb("Tail"), std::out_of_range);
