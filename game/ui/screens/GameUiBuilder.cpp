@@ -16,6 +16,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/level/ProgressController.h"
 #include "game/core/level/ProgressIndicator.h"
+#include "game/gameplay/feedback/FeedbackUiBuilder.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/completion/LevelEndUi.h"
 #include "game/services/ads/InterstitialShower.h"
@@ -84,6 +85,7 @@ void GameUiBuilder::Build() {
     BuildTutorialCanvas();
     BuildFlowScreens();
     BuildConstantScreen();
+    FeedbackUiBuilder::Build(_factory);
 }
 
 template <typename Screen>

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace game {
+
+class UiFactory;
+
+// Adds the fight feedback to the game scene's user interface once its screens are built: the
+// combo and praise texts on the gameplay screen, the key slots, key counter and flying icons of
+// the currency bar, and rage mode with its button.
+class FeedbackUiBuilder {
+public:
+    static void Build(UiFactory& factory);
+
+private:
+    static void BuildFightTexts(UiFactory& factory);
+};
+
+}  // namespace game
