@@ -9,6 +9,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/ProjectInstaller.h"
 #include "game/core/level/LevelContent.h"
+#include "game/gameplay/enemy/EnemyContent.h"
 #include "game/gameplay/level/LevelObjectsContent.h"
 #include "game/gameplay/player/PlayerContent.h"
 #include "game/persistence/GameSaveManager.h"
@@ -67,6 +68,7 @@ void RegisterGameContent(engine::Templates& templates) {
     templates.RegisterScene(ProjectInstaller::kGameSceneKey, BuildGameScene);
     RegisterLevelContent(templates);
     RegisterPlayerContent(templates);
+    RegisterEnemyContent(templates);
     RegisterLevelObjectsContent(templates);
 }
 
