@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/progression/completion/LevelCompleteRewards.h"
+#include "game/progression/rewards/RewardedOffer.h"
 
 namespace game {
 
@@ -27,11 +28,23 @@ int BarPointer::MultiplierAt(float x, const std::vector<MultiplierZone>& zones, 
     return outsideMultiplier;
 }
 
-void BarPointer::OnFrame() { Check(); }
+void BarPointer::OnFrame() {
+    const bool covered = RewardedOffer::IsVideoShowing();
+    if (covered != _isCoveredByVideo) {
+        _isCoveredByVideo = covered;
+        if (covered) {
+            _doTweenAnimation.Pause();
+        } else if (_isPlaying) {
+            _doTweenAnimation.Play();
+        }
+    }
+    if (!covered) Check();
+}
 
 void BarPointer::OnDestroyed() { _doTweenAnimation.Kill(); }
 
 void BarPointer::StartAnim() {
+    _isPlaying = true;
     if (_doTweenAnimation.IsActive()) {
         _doTweenAnimation.Play();
         return;
@@ -45,7 +58,10 @@ void BarPointer::StartAnim() {
                             .SetUpdate(true);
 }
 
-void BarPointer::StopAnim() { _doTweenAnimation.Pause(); }
+void BarPointer::StopAnim() {
+    _isPlaying = false;
+    _doTweenAnimation.Pause();
+}
 
 void BarPointer::Check() {
     const engine::RectTransform* rect = _rectTransform.Get();

@@ -41,6 +41,8 @@ public:
     // Pauses it where it is.
     void StopAnim();
     bool IsAnimPlaying() const { return _doTweenAnimation.IsPlaying(); }
+    // Checks the zone under the pointer; while a full-screen video covers the game the pointer
+    // stands still and keeps the multiplier it had when the video was asked for.
     void Check();
     int Multiplier() const { return _multiplier; }
     // The first zone with From <= x < To, else the outside multiplier.
@@ -51,6 +53,8 @@ private:
     engine::Ref<LevelCompleteRewards> _levelCompleteRewards;
     engine::Tween _doTweenAnimation;
     int _multiplier = 2;
+    bool _isPlaying = false;
+    bool _isCoveredByVideo = false;
 };
 
 }  // namespace game

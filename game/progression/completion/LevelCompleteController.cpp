@@ -4,6 +4,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/level/PlaceholderObject.h"
+#include "game/gameplay/enemy/EnemyFacade.h"
 
 #include <string_view>
 
@@ -13,13 +14,8 @@ namespace {
 
 constexpr std::string_view kEnemyTemplates = "Enemies/";
 
-LevelCompleteController::EnemyCounter& Counter() {
-    static LevelCompleteController::EnemyCounter counter;
-    return counter;
-}
-
-int CountPlaceholderEnemies(const engine::Entity& levelRoot) {
-    int count = 0;
+int CountEnemies(const engine::Entity& levelRoot) {
+    int count = static_cast<int>(levelRoot.GetComponentsInChildren<EnemyFacade>(true).size());
     for (const PlaceholderObject* placeholder : levelRoot.GetComponentsInChildren<PlaceholderObject>(true)) {
         if (placeholder->TemplateKey.starts_with(kEnemyTemplates)) ++count;
     }
@@ -28,12 +24,10 @@ int CountPlaceholderEnemies(const engine::Entity& levelRoot) {
 
 }  // namespace
 
-void LevelCompleteController::SetEnemyCounter(EnemyCounter counter) { Counter() = std::move(counter); }
-
 void LevelCompleteController::Construct(GameStateManager& gameStateManager) { _gameStateManager = &gameStateManager; }
 
 void LevelCompleteController::OnCreated() {
-    _enemyCount = CountPlaceholderEnemies(GetEntity()) + (Counter() ? Counter()(GetEntity()) : 0);
+    _enemyCount = CountEnemies(GetEntity());
     EventManager::Subscribe(EventName::EnemyDeath, this, &LevelCompleteController::OnEnemyDeath);
     EventManager::Subscribe(EventName::LevelStart, this, &LevelCompleteController::OnLevelStart);
 }

@@ -2,12 +2,6 @@
 
 #include "engine/core/Component.h"
 
-#include <functional>
-
-namespace engine {
-class Entity;
-}
-
 namespace game {
 
 class GameStateManager;
@@ -17,10 +11,6 @@ class GameStateManager;
 // there yet stands as a placeholder; it counts, and since it cannot die its level cannot be won.
 class LevelCompleteController : public engine::Component {
 public:
-    // Counts the enemies under a level root; the enemies' module installs it.
-    using EnemyCounter = std::function<int(const engine::Entity& levelRoot)>;
-    static void SetEnemyCounter(EnemyCounter counter);
-
     void Construct(GameStateManager& gameStateManager);
     void OnCreated() override;
     void OnDestroyed() override;
