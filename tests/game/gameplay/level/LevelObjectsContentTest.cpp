@@ -42,8 +42,8 @@ TEST_F(LevelObjectsContentTest, TheShippedLevelsPlaceEveryPropFromItsTemplate) {
             }
         }
     }
-    for (const char* key : {"Pickups/Coin", "Pickups/Block", "Pickups/Key", "Pickups/MedKit", "Props/Box",
-                                   "Props/Crate", "Props/Barrel"}) {
+    for (const char* key : {"Pickups/Coin", "Pickups/Gem", "Pickups/Block", "Pickups/Key", "Pickups/MedKit", "Props/Box",
+                             "Props/Crate", "Props/Barrel", "Hazards/Lava"}) {
         EXPECT_TRUE(placed.count(key)) << key << " appears in no level";
     }
 }
