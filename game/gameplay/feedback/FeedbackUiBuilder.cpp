@@ -3,11 +3,17 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/feedback/ComboText.h"
 #include "game/gameplay/feedback/FeedbackSettings.h"
 #include "game/gameplay/feedback/SlowMoText.h"
+#include "game/ui/currency/CurrencyAnimator.h"
+#include "game/ui/framework/UIFade.h"
 #include "game/ui/framework/UiFactory.h"
+#include "game/ui/screens/ConstantScreen.h"
 #include "game/ui/screens/GameplayScreen.h"
 
 namespace game {
@@ -30,9 +36,97 @@ Feedback* WrapLabel(engine::Scene& scene, engine::Text* label, const char* name)
     return &feedback;
 }
 
+// Depth first, below the entity.
+engine::Entity* FindBelow(const engine::Entity& entity, std::string_view name) {
+    for (engine::Transform* child : entity.GetTransform().Children()) {
+        if (child->GetEntity().Name() == name) return &child->GetEntity();
+        if (engine::Entity* found = FindBelow(child->GetEntity(), name)) return found;
+    }
+    return nullptr;
+}
+
+engine::RectTransform* RectBelow(const engine::Entity& entity, std::string_view name) {
+    engine::Entity* found = FindBelow(entity, name);
+    return found ? found->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+// One flying icon, made by its pool on the bar's fly layer: anchored at the layer's lower-left
+// corner, so its anchored position is a point of the layer.
+engine::ObjectPool::Factory FlyingIcon(engine::RectTransform& layer, std::string name, glm::vec4 colour, float size) {
+    engine::Ref<engine::RectTransform> layerRef(layer);
+    return [layerRef, name, colour, size](engine::Scene& scene) -> engine::Entity& {
+        engine::Entity& icon = scene.CreateEntity(name, layerRef ? &layerRef->GetTransform() : nullptr);
+        auto& rect = icon.AddComponent<engine::RectTransform>();
+        rect.SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+        rect.SizeDelta = glm::vec2(size);
+        auto& image = icon.AddComponent<engine::Image>();
+        image.Sprite = "Circle";
+        image.Colour = colour;
+        image.RaycastTarget = false;
+        return icon;
+    };
+}
+
 }  // namespace
 
-void FeedbackUiBuilder::Build(UiFactory& factory) { BuildFightTexts(factory); }
+void FeedbackUiBuilder::Build(UiFactory& factory) {
+    BuildFightTexts(factory);
+    BuildCurrencyBar(factory);
+}
+
+void FeedbackUiBuilder::BuildCurrencyBar(UiFactory& factory) {
+    ConstantScreen* bar = factory.GetScene().FindFirstOfType<ConstantScreen>(true);
+    engine::Entity* strip = bar ? FindBelow(bar->GetEntity(), "CurrencyBar") : nullptr;
+    if (!strip) {
+        engine::Log::Warning("the currency bar has no strip for the key counter");
+        return;
+    }
+    const UiStyle& style = factory.Style();
+    const FeedbackSettings::Currency& tuning = FeedbackSettings::Default().CurrencyAnimation;
+    const glm::vec4 keyColour = style.TitleColour;
+
+    // The key counter hangs under the coin counter: the target of flying keys and three slots.
+    engine::Entity& keys = factory.Panel(
+        *strip, "KeyCounter", UiPlacement{{0, 0}, {0, 0}, {0, 1}, {0, -12.0f}, {340.0f, 100.0f}}, style.PanelColour);
+    UIFade& keyFade = factory.AddFade(keys);
+    engine::Entity& keyIcon =
+        factory.Panel(keys, "KeyCounterIcon", UiPlacement{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14.0f, 0}, {72.0f, 72.0f}},
+                      keyColour, "Circle");
+    ConstantScreen::CollectParts parts;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "KeySlot" + std::to_string(i + 1);
+        engine::Entity& socket = factory.Panel(
+            keys, name + "Socket",
+            UiPlacement{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {110.0f + 76.0f * static_cast<float>(i), 0}, {64.0f, 64.0f}},
+            style.PanelColour * glm::vec4(1.6f, 1.6f, 1.6f, 1.0f), "Circle");
+        engine::Entity& slot = factory.Panel(socket, name, UiPlacement::Fill(), keyColour, "Circle");
+        parts.KeySlots[static_cast<size_t>(i)] = &slot;
+    }
+    for (engine::Entity* part : {&keys, &keyIcon}) part->GetComponent<engine::Image>()->RaycastTarget = false;
+
+    // Last under the bar's content, so the flying icons draw over the counters and fade with the bar.
+    engine::Transform* barContent = bar->GetEntity().GetTransform().Find("Content");
+    engine::Entity& content = barContent ? barContent->GetEntity() : bar->GetEntity();
+    engine::Entity& flyLayer = factory.Rect(content, "CurrencyFlyLayer", UiPlacement::Fill());
+    auto& layerRect = *flyLayer.GetComponent<engine::RectTransform>();
+    auto& pools = flyLayer.AddComponent<engine::ObjectPool>();
+    pools.AddPool(CurrencyAnimator::kCoinIconsPool, FlyingIcon(layerRect, "FlyingCoin", style.CoinColour, tuning.IconSize));
+    pools.AddPool(CurrencyAnimator::kKeyIconsPool, FlyingIcon(layerRect, "FlyingKey", keyColour, tuning.IconSize));
+
+    parts.CoinIcon = RectBelow(*strip, "CoinsCounterIcon");
+    parts.BlockIcon = RectBelow(*strip, "BlocksCounterIcon");
+    parts.KeyIcon = keyIcon.GetComponent<engine::RectTransform>();
+    parts.KeyCounterUIFade = &keyFade;
+    parts.FlyLayer = &layerRect;
+    parts.IconPools = &pools;
+    bar->SetCollectParts(parts);
+    bar->CoinIconCollectScale = tuning.CollectScale;
+    bar->KeyIconCollectScale = tuning.CollectScale;
+    bar->CollectAnimationDuration = tuning.CollectAnimationDuration;
+    bar->KeyCounterShowSeconds = tuning.KeyCounterShowSeconds;
+    bar->KeyCounterHoldSeconds = tuning.KeyCounterHoldSeconds;
+    bar->KeySlotGrowSeconds = tuning.KeySlotGrowSeconds;
+}
 
 void FeedbackUiBuilder::BuildFightTexts(UiFactory& factory) {
     engine::Scene& scene = factory.GetScene();

@@ -13,6 +13,7 @@ public:
 
 private:
     static void BuildFightTexts(UiFactory& factory);
+    static void BuildCurrencyBar(UiFactory& factory);
 };
 
 }  // namespace game
