@@ -2,7 +2,7 @@
 
 #include "game/gameplay/player/PlayerHealthController.h"
 #include "game/gameplay/ragdoll/DamageSources.h"
-#include "game/gameplay/ragdoll/EnemyDamageBoost.h"
+#include "game/gameplay/enemy/EnemyStats.h"
 #include "game/gameplay/ragdoll/PlayerRagdollController.h"
 #include "game/persistence/GameSaveManager.h"
 
@@ -18,7 +18,7 @@ void PlayerRagdollCollider::SetPlayerRagdollController(PlayerRagdollController* 
 
 float PlayerRagdollCollider::ScaledDamage(float value) const {
     const float overallLevel = _gameSaveManager ? static_cast<float>(_gameSaveManager->OverallLevel()) : 0.0f;
-    return value + value * overallLevel * EnemyDamageBoost(GetWorld());
+    return value + value * overallLevel * EnemyStats::EnemyDamageBoost(GetWorld());
 }
 
 void PlayerRagdollCollider::ApplyDamage(float value) {

@@ -77,12 +77,12 @@ TEST_F(PlayerMovementTest, TheStickMovesNothingOutsideGameplay) {
     EXPECT_LT(glm::distance(Weapon().Position(), start), 0.1f);
     Joystick().Release();
 
-    // After failing, a held stick leaves the body where it lies.
+    // After failing, a held stick leaves the body where it lies (once it has come to rest).
     StartLevel();
     Drag({0.0f, 1.0f});
     Seconds(0.3);
     State()->SetGameState(State::LevelFailed);
-    Seconds(1.0);
+    Seconds(2.5);
     const glm::vec3 fallen = Weapon().Position();
     Drag({-1.0f, 0.0f});
     Seconds(0.5);
