@@ -4,13 +4,20 @@
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/audio/AudioSourceManager.h"
+#include "game/core/CameraController.h"
+#include "game/core/GameStateManager.h"
 #include "game/gameplay/feedback/ComboText.h"
 #include "game/gameplay/feedback/FeedbackSettings.h"
 #include "game/gameplay/feedback/SlowMoText.h"
+#include "game/gameplay/rage/RageModeButton.h"
+#include "game/gameplay/rage/RageModeController.h"
 #include "game/ui/currency/CurrencyAnimator.h"
+#include "game/ui/UIFacade.h"
 #include "game/ui/framework/UIFade.h"
 #include "game/ui/framework/UiFactory.h"
 #include "game/ui/screens/ConstantScreen.h"
@@ -72,6 +79,56 @@ engine::ObjectPool::Factory FlyingIcon(engine::RectTransform& layer, std::string
 void FeedbackUiBuilder::Build(UiFactory& factory) {
     BuildFightTexts(factory);
     BuildCurrencyBar(factory);
+    BuildRageMode(factory);
+}
+
+void FeedbackUiBuilder::BuildRageMode(UiFactory& factory) {
+    engine::Scene& scene = factory.GetScene();
+    GameplayScreen* hud = scene.FindFirstOfType<GameplayScreen>(true);
+    engine::Entity* place = hud ? hud->RageButtonPlace() : nullptr;
+    if (!place) {
+        engine::Log::Warning("the gameplay screen has no place for the rage button");
+        return;
+    }
+    const UiStyle& style = factory.Style();
+    const FeedbackSettings::Rage& tuning = FeedbackSettings::Default().RageMode;
+
+    engine::Entity& root = factory.Rect(*place, "RageModeButton", UiPlacement::Fill());
+    auto& rage = root.AddComponent<RageModeButton>();
+    rage.FillDuration = tuning.FillDuration;
+    engine::Entity& glow = factory.Panel(root, "RageGlow", UiPlacement::Fill(-18.0f), rage.ActiveColor, "Circle");
+    engine::Entity& background = factory.Panel(root, "RageBackground", UiPlacement::Fill(), rage.IdleColor, "Circle");
+    engine::Entity& gauge = factory.Panel(root, "RageGauge", UiPlacement::Fill(14.0f), style.TitleColour, "Circle");
+    auto& gaugeImage = *gauge.GetComponent<engine::Image>();
+    gaugeImage.Fill = engine::FillMethod::Radial360;
+    gaugeImage.FillAmount = 0.0f;
+    factory.Label(root, "RageLabel", "RAGE", UiPlacement::Fill(), style.BodyFontSize, style.TextColour);
+    engine::Entity& badge = factory.Panel(
+        root, "RageAdIcon", UiPlacement{{1, 1}, {1, 1}, {0.5f, 0.5f}, {-30.0f, -30.0f}, {80.0f, 80.0f}},
+        style.ButtonColour, "Circle");
+    factory.Label(badge, "RageAdLabel", "AD", UiPlacement::Fill(), style.SmallFontSize, style.TextColour);
+    engine::Entity& finger = factory.Panel(root, "RageTutorFinger",
+                                           UiPlacement{{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 20.0f}, {120.0f, 120.0f}},
+                                           style.TitleColour, "Circle");
+    for (engine::Entity* part : {&glow, &gauge, &badge, &finger}) part->GetComponent<engine::Image>()->RaycastTarget = false;
+    // The background takes the presses.
+    auto& button = background.AddComponent<engine::Button>();
+
+    RageModeButton::Parts parts;
+    parts.Button = &button;
+    parts.FillBar = &gaugeImage;
+    parts.Background = background.GetComponent<engine::Image>();
+    parts.Highlite = glow.GetComponent<engine::Image>();
+    parts.AdIcon = &badge;
+    parts.TutorFinger = &finger;
+    rage.SetParts(parts);
+    parts.Highlite->Colour.a = 0.0f;
+    finger.SetActive(false);
+
+    auto& controller = scene.CreateEntity("RageMode").AddComponent<RageModeController>();
+    controller.KillsCountToFill = tuning.KillsCountToFill;
+    controller.BoostFactor = tuning.DamageBoost;
+    controller.SetDuration(tuning.Duration);
 }
 
 void FeedbackUiBuilder::BuildCurrencyBar(UiFactory& factory) {

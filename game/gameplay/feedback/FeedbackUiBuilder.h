@@ -14,6 +14,7 @@ public:
 private:
     static void BuildFightTexts(UiFactory& factory);
     static void BuildCurrencyBar(UiFactory& factory);
+    static void BuildRageMode(UiFactory& factory);
 };
 
 }  // namespace game
