@@ -89,6 +89,20 @@ TEST(LevelCompleteFlowTest, TheFirstLevelPaysItsCoinsTimesTheMultiplierAtOnceAnd
     EXPECT_EQ(game.CurrentState(), GameState::Gameplay) << "the second level starts with a touch";
 }
 
+TEST(LevelCompleteFlowTest, EveryLoadedLevelIsWatchedAndOneWithoutEnemiesIsWonAsItStarts) {
+    LevelEndRun game(0.0);
+    game.WaitForFirstLevel();
+    EXPECT_GT(game.Controller().EnemyCount(), 0) << "the first level has its enemies";
+    engine::Entity& empty = game.Facade().GetScene().CreateEntity("EmptyLevel", game.Loader().ContentParent());
+    const LevelCompleteController& controller = empty.AddComponent<LevelCompleteController>();
+    EXPECT_EQ(controller.EnemyCount(), 0);
+
+    ASSERT_TRUE(ScreenQuery::TapPlayArea(game.Ui()));
+    EXPECT_EQ(game.CurrentState(), GameState::LevelComplete) << "won on the level's start";
+    EXPECT_EQ(game.road->Count(EventName::CompletedLevels), 1);
+    ASSERT_TRUE(game.RunUntilPressable("MultiplyButton"));
+}
+
 TEST(LevelCompleteFlowTest, FromTheSecondLevelOnTheMultiplierIsAVideoAndTheNextLevelButtonFollows) {
     LevelEndRun game(1.0);
     game.WaitForFirstLevel();

@@ -165,8 +165,10 @@ TEST_F(UIFacadeTest, TheLevelCompleteScreenAfterTheChestClosesTheChestAndGoesOnT
     game.Run(0.5);
     EXPECT_FALSE(game.IsOpen("ChestMiniGameScreen"));
 
+    // The first level goes on through its multiply button, once the payout shows.
+    game.Run(1.0);
     const int loads = game.events->Count(EventName::LevelLoadingCompleted);
-    ASSERT_TRUE(game.Press("NextLevelButton"));
+    ASSERT_TRUE(game.Press("MultiplyButton"));
     ASSERT_TRUE(game.RunUntilLoads(loads + 1));
     EXPECT_EQ(game.Save().OverallLevel(), 1);
     EXPECT_EQ(game.events->Count(EventName::Reset), 1);
@@ -184,6 +186,8 @@ TEST_F(UIFacadeTest, TurningTheReviveDownReloadsTheSameLevel) {
     EXPECT_FALSE(game.IsOpen("GameplayScreen"));
     EXPECT_FALSE(game.Facade().IsJoystickShown());
 
+    // The reject button comes 3 s after the screen.
+    game.Run(2.6);
     ASSERT_TRUE(game.Press("RejectButton"));
     ASSERT_TRUE(game.RunUntilLoads(2));
     EXPECT_EQ(game.Save().OverallLevel(), 0);
