@@ -67,6 +67,7 @@ protected:
     void TearDown() override { _session.reset(); }
 
     engine::World& World() { return _session->GetWorld(); }
+    const engine::Templates& Templates() const { return _session->GetTemplates(); }
     GameStateManager* State() { return World().FindFirstOfType<GameStateManager>(true); }
     GameSaveManager& Save() { return *World().FindFirstOfType<GameSaveManager>(true); }
     PlayerMovementController* Movement() { return World().FindFirstOfType<PlayerMovementController>(); }

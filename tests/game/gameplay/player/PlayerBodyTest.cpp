@@ -3,6 +3,7 @@
 #include "game/gameplay/player/IMedKit.h"
 #include "game/gameplay/player/PlayerSkinController.h"
 #include "game/gameplay/ragdoll/DamageSources.h"
+#include "game/gameplay/ragdoll/EnemyRagdollCollider.h"
 #include "game/gameplay/ragdoll/PhysicsLayers.h"
 #include "game/gameplay/ragdoll/PlayerRagdollCollider.h"
 #include "tests/game/gameplay/player/HeroRun.h"
@@ -29,6 +30,16 @@ public:
 
 private:
     WeaponLimits _limits;
+};
+
+// The part of a dummy's body that records the strikes its limbs pass on.
+class StrikeLog : public RagdollBodyPart {
+public:
+    float Strongest = 0.0f;
+    void ApplyDamage(float) override {}
+    void ApplyDamageFromPlayer(const engine::Contact& collision, float) override {
+        Strongest = std::max(Strongest, collision.ImpulseMagnitude());
+    }
 };
 
 class TestLava : public engine::Component, public ILava {
@@ -105,6 +116,21 @@ INSTANTIATE_TEST_SUITE_P(
                       StrikeCase{"LevelFiveHardDifficulty", WeaponLimits{true, 7, 7, 1}, 5, 0.2f, 14.0f},
                       StrikeCase{"LevelTenNoBoost", WeaponLimits{true, 7, 7, 1}, 10, 0.0f, 7.0f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerBodyTest, AFullSwingStrikesAStandingBodyHardEnoughToHurtIt) {
+    // A standing body at the hero's depth, on the screen's right of it (world -X).
+    engine::Scene& scene = Hero().GetScene();
+    scene.BeginBatch();
+    engine::Entity& dummy = Templates().Instantiate("Characters/Humanoid", scene, Hero().GetTransform().Parent());
+    dummy.GetTransform().SetPosition(Hero().GetTransform().Position() + glm::vec3(-1.3f, 0.0f, 0.0f));
+    StrikeLog& log = dummy.AddComponent<StrikeLog>();
+    for (EnemyRagdollCollider* limb : dummy.GetComponentsInChildren<EnemyRagdollCollider>()) limb->SetEnemyBodyPart(&log);
+    scene.EndBatch();
+    StartLevel();
+    Drag({1.0f, 0.3f});
+    Seconds(1.2);
+    EXPECT_GE(log.Strongest, 5.0f) << "an enemy ignores strikes below an impulse of 5";
+}
 
 TEST_F(PlayerBodyTest, LavaBurnsOnlyTheBodiesThatTakeLavaDamage) {
     StartLevel();
