@@ -4,9 +4,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "engine/ui/Image.h"
 #include "game/ui/currency/CurrencyAnimator.h"
+#include "game/ui/currency/KeyIcons.h"
 #include "game/ui/framework/UIFade.h"
 #include "game/ui/screens/ConstantScreen.h"
+#include "tests/game/feedback/FeedbackWorld.h"
 #include "tests/game/ui/GameUiRun.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +32,33 @@ TEST(CurrencyBurstTest, TheAmountSetsTheIconsByItsLeadDigitAndTheirSizeByItsLeng
         EXPECT_EQ(CurrencyAnimator::BurstCount(c.amount), c.icons) << c.amount;
         EXPECT_FLOAT_EQ(CurrencyAnimator::BurstScale(c.amount), c.scale) << c.amount;
     }
+}
+
+TEST(KeyIconsTest, KeysAreUsedFromTheLastHeldAndRestoredAllAtOnce) {
+    FeedbackWorld ui;
+    auto& icons = ui.canvas->AddComponent<KeyIcons>();
+    std::vector<engine::Image*> images;
+    for (int i = 0; i < 3; ++i) {
+        images.push_back(&ui.scene.CreateEntity("Key" + std::to_string(i), &ui.canvas->GetTransform())
+                              .AddComponent<engine::Image>());
+    }
+    icons.SetImages(*images[0], *images[1], *images[2]);
+    icons.RestoreKeys();
+    auto gold = [&] {
+        std::vector<bool> shown;
+        for (int i = 0; i < 3; ++i) shown.push_back(icons.IsGold(i));
+        return shown;
+    };
+    const std::vector<std::vector<bool>> afterEachUse = {
+        {true, true, false}, {true, false, false}, {false, false, false}, {false, false, false}};
+    for (const auto& expected : afterEachUse) {
+        icons.UseTheKey();
+        EXPECT_EQ(gold(), expected);
+    }
+    EXPECT_EQ(icons.NumberOfKeys(), 0) << "a use with no key left changes nothing";
+    icons.RestoreKeys();
+    EXPECT_EQ(icons.NumberOfKeys(), 3);
+    EXPECT_EQ(gold(), (std::vector<bool>{true, true, true}));
 }
 
 // The booted game in the main menu, under the currency bar.
@@ -89,6 +119,14 @@ TEST_F(CurrencyBarTest, CollectedCoinsFlyToTheCoinCounterWhichPulsesOnEachArriva
     EXPECT_GT(largest, coinScale.x * 1.1f);
     EXPECT_LE(largest, coinScale.x * 1.2f + 1e-4f);
     EXPECT_FLOAT_EQ(Bar().CoinIcon()->GetTransform().LocalScale().x, coinScale.x) << "the pulses end at the built size";
+
+    // Shown again where it stopped, a landed icon sits on the coin counter's icon.
+    engine::Entity& landed = Bar().FlyLayer()->GetTransform().Child(0)->GetEntity();
+    landed.GetTransform().SetLocalScale(glm::vec3(1.0f));
+    landed.SetActive(true);
+    game.Ui().Layout();
+    const glm::vec2 gap = landed.GetComponent<engine::RectTransform>()->PivotInWindow() - Bar().CoinIcon()->PivotInWindow();
+    EXPECT_LT(glm::length(gap), 1.0f);
 }
 
 TEST_F(CurrencyBarTest, BurstsByCountAreCappedKeysFlyToTheKeyIconAndBlocksNeverFly) {
