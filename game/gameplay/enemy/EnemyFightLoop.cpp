@@ -3,7 +3,6 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/physics/ConfigurableJoint.h"
 #include "game/core/EventManager.h"
 #include "game/gameplay/enemy/EnemyBomber.h"
 #include "game/gameplay/enemy/EnemyFacade.h"
@@ -82,6 +81,7 @@ void EnemyFightLoop::OnFrame() {
     _swingTimer -= dt;
     const glm::vec3 toPlayer = FlatToPlayer();
     const float distance = glm::length(toPlayer);
+    TurnToPlayer(toPlayer);
     if (EnemyBomber* bomber = _bomber.Get(); bomber && distance < _bombTriggerRange) bomber->LightFuse();
 
     FightPose* pose = _pose.Get();
@@ -114,19 +114,15 @@ void EnemyFightLoop::StrikeWithWeapons(const glm::vec3& towards) {
     }
 }
 
-void EnemyFightLoop::OnPhysicsStep() {
-    if (!CanFight() || _settings.TurnRate <= 0.0f) return;
-    auto* joint = _hip->GetComponent<engine::ConfigurableJoint>();
-    const glm::vec3 toPlayer = FlatToPlayer();
-    if (!joint || joint->ConnectedBody() || glm::length(toPlayer) < 1e-3f) return;
+void EnemyFightLoop::TurnToPlayer(const glm::vec3& toPlayer) {
+    FightPose* pose = _pose.Get();
+    if (!pose || _settings.TurnRate <= 0.0f || glm::length(toPlayer) < 1e-3f) return;
     const glm::vec3 local = glm::inverse(_startRotation) * toPlayer;
     const float wanted = std::atan2(local.x, local.z);
-    float delta = std::remainder(wanted - _yaw, glm::two_pi<float>());
     const float most = _settings.TurnRate * GetTime().DeltaTime();
-    delta = std::clamp(delta, -most, most);
-    _yaw += delta;
-    // The joint drives the body to the inverse of its target, measured from the start.
-    joint->SetTargetRotation(glm::inverse(glm::angleAxis(_yaw, glm::vec3(0.0f, 1.0f, 0.0f))));
+    _yaw += std::clamp(std::remainder(wanted - _yaw, glm::two_pi<float>()), -most, most);
+    // The body follows its animated copy, whose root bone carries the facing.
+    pose->SetFacing(_yaw);
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ class EnemyFacade;
 class FightPose;
 
 // How a fighter presses the player while the level is played: it keeps turning to face the
-// player's hip, hops closer (its IMovable) every few seconds while out of reach, and swings its
+// player's hip (its animated copy turns, and the body follows), hops closer (its IMovable) every few seconds while out of reach, and swings its
 // weapon when within reach, the weapon flung at the player at the slash. A bomber within its
 // trigger range lights its own fuse. It stops when the level ends or the enemy dies.
 class EnemyFightLoop : public engine::Component {
@@ -39,7 +39,6 @@ public:
     void OnCreated() override;
     void OnStart() override;
     void OnFrame() override;
-    void OnPhysicsStep() override;
 
 private:
     void StartFighting();
@@ -48,6 +47,7 @@ private:
     // The player's hip flat on the ground relative to the hip; zero without a player.
     glm::vec3 FlatToPlayer() const;
     void StrikeWithWeapons(const glm::vec3& towards);
+    void TurnToPlayer(const glm::vec3& toPlayer);
     float Draw(float low, float high) const;
 
     EnemyFightSettings _settings;

@@ -3,6 +3,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/gameplay/ragdoll/HumanoidBuilder.h"
 #include "game/gameplay/ragdoll/SetupPhysicalBody.h"
 
 #include <algorithm>
@@ -46,6 +47,10 @@ void FightPose::Turn(const std::string& bone, const glm::quat& turn) {
 }
 
 void FightPose::OnFrame() {
+    // The root bone is not animated by the idle pose: only the facing turns it.
+    if (engine::Transform* root = SetupPhysicalBody::FindInChild(GetTransform(), HumanoidBuilder::kHip)) {
+        root->SetLocalRotation(glm::angleAxis(_facing, glm::vec3(0.0f, 1.0f, 0.0f)));
+    }
     for (const auto& [bone, turn] : _held) Turn(bone, turn);
     if (!IsSwinging()) return;
     _swingLeft = std::max(0.0f, _swingLeft - GetTime().DeltaTime());

@@ -20,6 +20,9 @@ public:
     static constexpr float kSlashDegrees = -10.0f;
 
     void Hold(const std::string& bone, const glm::vec3& eulerDegrees);
+    // Turns the whole body (the root bone) this many radians about the up axis from where it stood.
+    void SetFacing(float yawRadians) { _facing = yawRadians; }
+    float Facing() const { return _facing; }
     void SetSwingBones(std::string upperArm, std::string forearm);
     // Starts a swing of this many seconds; returns false while one runs.
     bool Swing(float seconds);
@@ -39,6 +42,7 @@ private:
     std::map<std::string, glm::quat> _held;
     std::string _upperArm;
     std::string _forearm;
+    float _facing = 0.0f;
     float _swingSeconds = 0.0f;
     float _swingLeft = 0.0f;
 };

@@ -8,6 +8,7 @@ namespace game {
 namespace {
 
 constexpr float kGravity = 9.81f;
+constexpr float kLeapShare = 0.6f;
 
 }  // namespace
 
@@ -34,7 +35,8 @@ void JumpToTarget::Move() {
         joint->SetTargetPosition(glm::inverse(_jointFrame) * (_home - _start));
     }
     const float airSeconds = std::max(2.0f * _settings.JumpUp / kGravity, 0.2f);
-    const glm::vec3 leap = direction * (step / airSeconds) + glm::vec3(0.0f, _settings.JumpUp, 0.0f);
+    // Part of the way by the leap itself; the root joint's pull towards the new place does the rest.
+    const glm::vec3 leap = direction * (kLeapShare * step / airSeconds) + glm::vec3(0.0f, _settings.JumpUp, 0.0f);
     // The whole body leaps, not the hip alone: every limb hangs below the hip.
     for (engine::RigidBody* limb : body->GetEntity().GetComponentsInChildren<engine::RigidBody>()) {
         limb->WakeUp();
