@@ -10,7 +10,6 @@
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/completion/BarPointer.h"
 #include "game/progression/completion/SkinProgression.h"
-#include "game/progression/rewards/CollectAnimation.h"
 #include "game/progression/rewards/RewardedOffer.h"
 #include "game/ui/currency/CurrencyAnimator.h"
 #include "game/ui/framework/UIScale.h"
@@ -189,7 +188,9 @@ void LevelCompleteRewards::MultiplierLevelRewardComplete() {
 void LevelCompleteRewards::GrantMultipliedCoins() {
     const double extra = GetCoinsCollectedOnLevel(CurrencyType::Soft) * (_rewardButtonMultiplier - 1);
     const engine::RectTransform* icon = _coinIconOnRewardButton.Get();
-    AnimateCollected(_currencyAnimator, icon ? icon->PivotInWindow() : glm::vec2(0.0f), extra, CurrencyType::Soft);
+    if (extra > 0.0) {
+        _currencyAnimator->AnimateCollected(icon ? icon->PivotInWindow() : glm::vec2(0.0f), extra, CurrencyType::Soft);
+    }
     _gameSaveManager->AddCurrency(CurrencyType::Soft, extra);
     if (BarPointer* bar = _barPointer.Get()) bar->StopAnim();
     // A video that ends after the player already went on pays, but does not leave a second time.

@@ -2,7 +2,6 @@
 
 #include "engine/log/Log.h"
 #include "game/persistence/GameSaveManager.h"
-#include "game/progression/rewards/CollectAnimation.h"
 #include "game/progression/rewards/CurrencyRewardData.h"
 #include "game/progression/rewards/SkinRewardData.h"
 #include "game/ui/currency/CurrencyAnimator.h"
@@ -13,7 +12,9 @@ bool RewardGranter::Grant(const RewardData& reward, GameSaveManager& gameSaveMan
                           const glm::vec2& fromPixel) {
     if (const auto* currency = dynamic_cast<const CurrencyRewardData*>(&reward)) {
         gameSaveManager.AddCurrency(currency->CurrencyType, currency->Amount);
-        AnimateCollected(currencyAnimator, fromPixel, currency->Amount, currency->CurrencyType);
+        if (currencyAnimator && currency->Amount > 0.0) {
+            currencyAnimator->AnimateCollected(fromPixel, currency->Amount, currency->CurrencyType);
+        }
         return true;
     }
     if (const auto* skin = dynamic_cast<const SkinRewardData*>(&reward)) {
