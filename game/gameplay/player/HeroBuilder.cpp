@@ -4,6 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/GameStateManager.h"
+#include "game/gameplay/enemy/DamageFlashGroup.h"
+#include "game/gameplay/level/DamageEffectCharacter.h"
 #include "game/gameplay/player/HealthBarUI.h"
 #include "game/gameplay/player/MovementSettingsSwitcher.h"
 #include "game/gameplay/player/MovementSettingsUnitRoot.h"
@@ -22,6 +24,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace game {
 
@@ -192,6 +196,8 @@ void HeroBuilder::BuildSkins(engine::Scene& scene, engine::Entity& root, engine:
         }
         skins.AddWeaponData({model.Id, {engine::Ref<engine::Entity>(modelRoot)}});
     }
+    // One flash per body form and colour, so that every limb returns to its own colour.
+    std::map<std::pair<int, std::string>, std::vector<engine::MeshRenderer*>> flashed;
     for (const BodyFormSettings& form : settings.BodyForms) {
         PlayerSkinController::SkinData skin{form.Id, {}};
         for (const std::string& name : humanoid.LimbNames) {
@@ -199,13 +205,24 @@ void HeroBuilder::BuildSkins(engine::Scene& scene, engine::Entity& root, engine:
             engine::Entity& look = scene.CreateEntity("Form_" + std::to_string(form.Id), &humanoid.Limb(name).Entity->GetTransform());
             auto colour = form.Colours.find(limb.Colour);
             const glm::vec4 tint = colour != form.Colours.end() ? colour->second : body.Colours.at(limb.Colour);
-            look.AddComponent<engine::MeshRenderer>(
+            auto& renderer = look.AddComponent<engine::MeshRenderer>(
                 HumanoidBuilder::ShapeOf(FormShape(limb.Shape, form, name == HumanoidBuilder::kHead), 1.0f),
                 engine::Material::Create(tint, form.Name));
+            flashed[{form.Id, limb.Colour}].push_back(&renderer);
             skin.Model.emplace_back(look);
         }
         skins.AddSkinData(std::move(skin));
     }
+    engine::Entity& flashes = scene.CreateEntity("DamageFlashes", &root.GetTransform());
+    // The phone buzzes once per hit, not once per colour.
+    std::vector<DamageEffectCharacter*> group;
+    for (const auto& [key, renderers] : flashed) {
+        auto& flash = flashes.AddComponent<DamageEffectCharacter>();
+        flash.SetRenderers(renderers);
+        flash.SetVibrateOnApplyDamage(group.empty());
+        group.push_back(&flash);
+    }
+    root.AddComponent<DamageFlashGroup>().SetFlashes(group);
 }
 
 void HeroBuilder::BuildEffects(engine::Scene& scene, engine::Entity& root, engine::Entity& weapon,

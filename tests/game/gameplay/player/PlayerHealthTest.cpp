@@ -1,3 +1,4 @@
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/common/haptics/Vignette.h"
 #include "game/gameplay/player/HealthBarUI.h"
@@ -27,6 +28,22 @@ TEST_F(PlayerHealthTest, DamageEqualToTheHealthLeftFailsTheLevelAndLaterHitsDoNo
     EXPECT_EQ(Health().CurrentHealth(), 0.0f);
     EXPECT_EQ(events->Count(EventName::PlayerApplyDamage), 2);
     EXPECT_EQ(events->Count(EventName::LevelFail), 1);
+}
+
+TEST_F(PlayerHealthTest, AHitFlashesTheBodyAndEveryLimbGetsItsOwnColourBack) {
+    StartLevel();
+    std::vector<engine::MeshRenderer*> body;
+    for (engine::MeshRenderer* renderer : Hero().GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (renderer->GetEntity().Name().rfind("Form_", 0) == 0) body.push_back(renderer);
+    }
+    ASSERT_EQ(body.size(), 11u) << "the body form worn";
+    Health().ApplyDamage(5.0f);
+    Seconds(0.15);
+    for (engine::MeshRenderer* limb : body) EXPECT_GT(limb->CurrentColour().r, 0.9f) << "red at the height of the flash";
+    Seconds(0.3);
+    for (engine::MeshRenderer* limb : body) {
+        EXPECT_LT(glm::distance(limb->CurrentColour(), limb->MaterialColour()), 1e-3f) << limb->GetEntity().GetTransform().Parent()->GetEntity().Name();
+    }
 }
 
 TEST_F(PlayerHealthTest, MedKitsHealUpToTheMaximumOnlyDuringGameplay) {
