@@ -25,10 +25,6 @@ constexpr float kReadyPulseScale = 1.08f;
 constexpr float kReadyPulseSeconds = 0.45f;
 constexpr RewardedPlacement kRageModeOffer{RageModeButton::kRewardPlacement, RageModeButton::kRewardLabel};
 
-void SetAlpha(engine::Image* image, float alpha) {
-    if (image) image->Colour.a = alpha;
-}
-
 }  // namespace
 
 void RageModeButton::SetParts(const Parts& parts) {
@@ -201,7 +197,11 @@ void RageModeButton::Reset() {
     _rage.Kill();
     if (engine::Image* bar = _fillBar.Get()) bar->FillAmount = 0.0f;
     StopReadyAnimation();
-    SetAlpha(_highlite.Get(), 0.0f);
+    if (engine::Image* glow = _highlite.Get()) {
+        // A glow still fading in would write over the reset.
+        engine::Tweens::KillAll(*glow);
+        glow->Colour.a = 0.0f;
+    }
     if (engine::Image* background = _background.Get()) {
         engine::Tweens::KillAll(*background);
         background->Colour = IdleColor;
