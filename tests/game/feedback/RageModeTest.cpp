@@ -67,8 +67,10 @@ TEST_F(RageModeTest, TheFifthKillFillsTheGaugeAndTheFirstFullGaugeTeachesTheButt
     EXPECT_TRUE(Button().IsTutorActive());
     EXPECT_FLOAT_EQ(TimeScale(), RageModeButton::kTutorTimeScale);
     EXPECT_FLOAT_EQ(game.World().GetTime().FixedDeltaTime(), 0.1f * 0.02f);
+    game.Cameras().StartCameraZoom();
     game.Run(3.0);
-    EXPECT_FLOAT_EQ(TimeScale(), RageModeButton::kTutorTimeScale) << "slowed until the button is pressed";
+    EXPECT_FLOAT_EQ(TimeScale(), RageModeButton::kTutorTimeScale)
+        << "slowed until the button is pressed, though a head-shot's slow motion came and went";
 
     ASSERT_TRUE(Press());
     EXPECT_FALSE(Button().IsTutorActive());
@@ -102,6 +104,17 @@ TEST_F(RageModeTest, RageMultipliesStrikesForFiveSecondsOfGameTimeAndKillsDuring
     Kills(2);
     EXPECT_EQ(Rage().CurrentKillCount(), 2) << "the count starts again after rage";
     EXPECT_FALSE(Button().IsTutorActive()) << "the lesson is given once";
+}
+
+TEST_F(RageModeTest, AGaugeLeftFullBeforeTheFirstUseTeachesTheButtonAgainOnTheNextStart) {
+    Kills(5);
+    ASSERT_TRUE(Button().IsTutorActive());
+    Button().DeactivateTutor();
+    game.Facade().OpenMainMenuScreen();
+    game.Run(0.5);
+    EventManager::Raise(EventName::LevelStart);
+    EXPECT_TRUE(Button().IsTutorActive());
+    EXPECT_FLOAT_EQ(TimeScale(), RageModeButton::kTutorTimeScale);
 }
 
 TEST_F(RageModeTest, ALevelLoadEndsRageAndTheCountCarriesOverWithoutIt) {
