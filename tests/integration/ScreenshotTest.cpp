@@ -42,13 +42,18 @@ double MeanDifference(const Picture& a, const Picture& b) {
 }
 
 // Plays the game in a window on a virtual display and takes one screenshot.
-bool Shoot(const std::filesystem::path& folder, double atSecond, const std::filesystem::path& picture) {
+bool ShootOnce(const std::filesystem::path& folder, double atSecond, const std::filesystem::path& picture) {
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " +
                                 std::string(BRIM_EXECUTABLE) + " --autoplay --seed 1 --seconds " +
                                 std::to_string(atSecond + 0.5) + " --data-dir " + (folder / "data").string() +
                                 " --screenshot " + picture.string() + " --screenshot-at " + std::to_string(atSecond) +
                                 " > " + (folder / "run.log").string() + " 2>&1";
     return std::system(command.c_str()) == 0;
+}
+
+// A virtual display that two runs start at the same moment may fail to come up: try again once.
+bool Shoot(const std::filesystem::path& folder, double atSecond, const std::filesystem::path& picture) {
+    return ShootOnce(folder, atSecond, picture) || ShootOnce(folder, atSecond, picture);
 }
 
 TEST(ScreenshotTest, TwoMomentsOfPlayAreNeitherBlankNorEqual) {
