@@ -8,7 +8,11 @@
 #include "game/common/audio/AudioSourceManager.h"
 #include "game/common/haptics/VibrationService.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameSystems.h"
 #include "game/persistence/GameSaveManager.h"
+#include "game/ui/UIFacade.h"
+#include "game/ui/currency/CurrencyAnimator.h"
+#include "game/ui/screens/ConstantScreen.h"
 
 namespace game {
 
@@ -50,6 +54,8 @@ void CollectedObject::OnTriggerBegin(engine::Collider& other) {
 
 void CollectedObject::Pay() {
     if (IsKey()) {
+        // The key's flight to the bar runs on the shared host, so it outlives the pickup.
+        if (_uiFacade && _uiFacade->GetConstantScreen()) _uiFacade->GetConstantScreen()->StartCollectKeyAnim();
         if (_gameSaveManager) _gameSaveManager->IncreaseKeysCount();
     } else if (_gameSaveManager) {
         _gameSaveManager->AddCurrency(_currencyType, _amount);
@@ -61,6 +67,16 @@ void CollectedObject::Pay() {
             case CurrencyType::Hard: _audioSourceManager->GemCollectedSound(); break;
             case CurrencyType::IAP: _audioSourceManager->KeyCollectedSound(); break;
         }
+    }
+    FlyIconToCounter();
+}
+
+void CollectedObject::FlyIconToCounter() {
+    if (!_currencyAnimator) return;
+    auto* systems = GameSystems::Of(GetWorld());
+    if (!systems) return;
+    if (auto screenPoint = systems->Render().WorldToScreenPoint(GetTransform().Position())) {
+        _currencyAnimator->AnimateCollected(glm::vec2(*screenPoint), 1, _currencyType);
     }
 }
 

@@ -55,6 +55,7 @@ protected:
 private:
     void OnLevelStart();
     void Pay();
+    void FlyIconToCounter();
 
     GameSaveManager* _gameSaveManager = nullptr;
     UIFacade* _uiFacade = nullptr;
