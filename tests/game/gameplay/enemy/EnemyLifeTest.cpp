@@ -76,7 +76,7 @@ TEST_F(EnemyLifeTest, EachDeathDropsItsShareOfTheLevelsBlocksAndEachPaysTwenty) 
 }
 
 TEST_F(EnemyLifeTest, TheHealthBarShowsOnlyWhileTheLevelIsPlayed) {
-    EnemyFacade& enemy = Place("Enemies/Swordsman", {0, 0, 8});
+    EnemyFacade& enemy = Place("Enemies/Swordsman", {0, 0, 8}, R"({"health": 100})");
     SetUpArena();
     engine::Entity& bar = enemy.HealthController()->HealthBar()->GetEntity();
     EXPECT_FALSE(bar.ActiveSelf());
