@@ -1,6 +1,7 @@
 #include "game/gameplay/enemy/EnemyBodyPart.h"
 
 #include "engine/core/Entity.h"
+#include "engine/core/World.h"
 #include "game/gameplay/enemy/EnemyBodyPartController.h"
 #include "game/gameplay/enemy/EnemyFacade.h"
 #include "game/gameplay/enemy/SeparatedPart.h"
@@ -88,6 +89,9 @@ SeparatedPart* EnemyBodyPart::InstantiateSeparatedPart() {
     controller->IgnoreOwnBody(copy);
     if (engine::RigidBody* body = copy.Rigidbody()) {
         body->AddForce(copy.GetTransform().Up() * kSeparationSpeed, engine::ForceMode::VelocityChange);
+        // A tumble of its own, so no two pieces fly alike.
+        engine::Random& random = GetWorld().GetRandom();
+        body->SetAngularVelocity(glm::vec3(random.Range(-kSpin, kSpin), random.Range(-kSpin, kSpin), random.Range(-kSpin, kSpin)));
     }
     if (EnemyFacade* facade = controller->Facade()) copy.SetParticleColor(facade->ParticleSystemsColor());
     copy.PlayParticles();

@@ -24,6 +24,8 @@ class EnemyBodyPart : public RagdollBodyPart {
 public:
     // Up the copy's own axis, metres per second, when it breaks off.
     static constexpr float kSeparationSpeed = 5.0f;
+    // Most radians per second of the copy's tumble about each axis.
+    static constexpr float kSpin = 8.0f;
 
     struct Parts {
         std::string Name;

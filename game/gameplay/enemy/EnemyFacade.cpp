@@ -29,6 +29,14 @@ namespace {
 constexpr const char* kCoinBoostKey = "CoinBoost";
 constexpr float kPartShakeSeconds = 0.2f;
 constexpr float kPartShakeAmplitude = 2.0f;
+// What is left of the joints' pull when the body dies: enough to keep it from folding through itself.
+constexpr float kDeadDriveShare = 0.05f;
+
+engine::JointDrive Slackened(engine::JointDrive drive) {
+    drive.PositionSpring *= kDeadDriveShare;
+    drive.PositionDamper *= kDeadDriveShare;
+    return drive;
+}
 
 }  // namespace
 
@@ -133,6 +141,11 @@ void EnemyFacade::ReleaseBody() {
     }
     hip->SetEnabled(false);
     entity.DestroyComponent(*hip);
+    // The limbs stop holding the pose: the body crumples as it falls.
+    for (engine::ConfigurableJoint* joint : entity.GetComponentsInChildren<engine::ConfigurableJoint>()) {
+        joint->SetAngularXDrive(Slackened(joint->AngularXDrive()));
+        joint->SetAngularYZDrive(Slackened(joint->AngularYZDrive()));
+    }
 }
 
 engine::Sequence EnemyFacade::DeathSequence() {

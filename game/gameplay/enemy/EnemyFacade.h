@@ -75,6 +75,7 @@ public:
 private:
     void PlayDeathFeedback(const EnemyBodyPart& part, bool isDamageFromPlayer);
     void LoseWeapon(const EnemyBodyPart& part);
+    // The hip lets go of the world and the limbs of their pose.
     void ReleaseBody();
     float CoinBoost() const;
 
