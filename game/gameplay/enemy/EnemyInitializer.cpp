@@ -48,7 +48,10 @@ void EnemyInitializer::OnEnemyDeath() {
 }
 
 void EnemyInitializer::CheckLevelPassage() {
-    if (_enemyDeathCount == _enemyCount && _gameStateManager) _gameStateManager->SetGameState(GameState::LevelComplete);
+    if (_enemyDeathCount != _enemyCount || !_gameStateManager) return;
+    // The level's completion controller may have ended the level on this same death.
+    if (_gameStateManager->CurrentGameState() == GameState::LevelComplete) return;
+    _gameStateManager->SetGameState(GameState::LevelComplete);
 }
 
 }  // namespace game
