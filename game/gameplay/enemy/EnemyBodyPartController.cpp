@@ -8,6 +8,7 @@
 #include "game/gameplay/enemy/EnemyHealthController.h"
 #include "game/gameplay/enemy/SeparatedPart.h"
 #include "game/gameplay/level/ParticleSystems.h"
+#include "game/gameplay/rage/RageModeController.h"
 
 namespace game {
 
@@ -51,8 +52,7 @@ float EnemyBodyPartController::StrikeBoost() const {
     GameSystems* systems = GameSystems::Of(GetWorld());
     const float upgrade = systems ? systems->Prefs().GetFloat(kDamageBoostKey, 1.0f) : 1.0f;
     // Rage mode multiplies strikes while it lasts; without it the factor is 1.
-    const float rage = 1.0f;
-    return upgrade * rage;
+    return upgrade * RageModeController::DamageBoost();
 }
 
 void EnemyBodyPartController::ApplyDamageFromPlayer(EnemyBodyPart& part, const engine::Contact& collision, float value) {
