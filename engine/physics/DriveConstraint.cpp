@@ -8,6 +8,12 @@ namespace engine {
 
 namespace {
 
+// The solver takes a soft row's constraint force mixing relative to the row's own effective
+// mass and relaxes the row by that factor each pass: a row converges well only while the
+// factor stays below one. Past this factor a drive is soft for its bodies and takes the
+// two-body form.
+constexpr btScalar kMaxMixing = 0.5f;
+
 // Velocities the solver starts from: this step's forces (gravity among them) already applied.
 btVector3 LinearVelocity(const btRigidBody& body, btScalar step) {
     return body.getLinearVelocity() + body.getTotalForce() * (body.getInvMass() * step);
@@ -15,13 +21,6 @@ btVector3 LinearVelocity(const btRigidBody& body, btScalar step) {
 
 btVector3 AngularVelocity(const btRigidBody& body, btScalar step) {
     return body.getAngularVelocity() + body.getInvInertiaTensorWorld() * body.getTotalTorque() * step;
-}
-
-// The impulse of an implicit spring-damper over one step, for an axis of effective mass m moving
-// at speed u with error e: P = h (k (e - h u') - d u'), u' = u + P / m.
-btScalar SpringImpulse(btScalar spring, btScalar damper, btScalar error, btScalar speed, btScalar mass, btScalar step) {
-    const btScalar gamma = step * (step * spring + damper);
-    return (step * spring * error - gamma * speed) / (1.0f + gamma / mass);
 }
 
 }  // namespace
@@ -44,45 +43,66 @@ void DriveConstraint::getInfo2(btConstraintInfo2* info) {
     }
 }
 
-void DriveConstraint::WriteRow(btConstraintInfo2* info, int row, int axis, btScalar step) const {
+DriveConstraint::Row DriveConstraint::Measure(int axis) const {
     const Drive& drive = _drives[axis];
-    const int s = row * info->rowskip;
-    btVector3 linearA(0, 0, 0), angularA(0, 0, 0), linearB(0, 0, 0), angularB(0, 0, 0);
-    btScalar error;
+    Row row;
     if (axis >= 3) {
         // Bullet's angle grows as A turns relative to B about the axis.
         const btVector3 turn = m_calculatedAxis[axis - 3];
-        angularA = turn;
-        angularB = -turn;
-        error = btNormalizeAngle(drive.Target - m_calculatedAxisAngleDiff[axis - 3]);
+        row.AngularA = turn;
+        row.AngularB = -turn;
+        row.Error = btNormalizeAngle(drive.Target - m_calculatedAxisAngleDiff[axis - 3]);
     } else {
         // The offset is B's anchor from A's along A's axis.
         const btVector3 along = m_calculatedTransformA.getBasis().getColumn(axis);
-        linearA = -along;
-        linearB = along;
-        angularA = -(m_calculatedTransformA.getOrigin() - m_rbA.getCenterOfMassPosition()).cross(along);
-        angularB = (m_calculatedTransformB.getOrigin() - m_rbB.getCenterOfMassPosition()).cross(along);
-        error = drive.Target - m_calculatedLinearDiff[axis];
+        row.LinearA = -along;
+        row.LinearB = along;
+        row.AngularA = -(m_calculatedTransformA.getOrigin() - m_rbA.getCenterOfMassPosition()).cross(along);
+        row.AngularB = (m_calculatedTransformB.getOrigin() - m_rbB.getCenterOfMassPosition()).cross(along);
+        row.Error = drive.Target - m_calculatedLinearDiff[axis];
     }
-    // The row's effective mass, as the solver works it out.
-    const btScalar inverseMass = m_rbA.getInvMass() * linearA.length2() + m_rbB.getInvMass() * linearB.length2() +
-                                 angularA.dot(m_rbA.getInvInertiaTensorWorld() * angularA) +
-                                 angularB.dot(m_rbB.getInvInertiaTensorWorld() * angularB);
-    if (inverseMass < SIMD_EPSILON) return;
-    const btScalar mass = btScalar(1) / inverseMass;
-    const btScalar speed = linearA.dot(LinearVelocity(m_rbA, step)) + angularA.dot(AngularVelocity(m_rbA, step)) +
-                           linearB.dot(LinearVelocity(m_rbB, step)) + angularB.dot(AngularVelocity(m_rbB, step));
-    const btScalar cap = drive.MaxForce * step;
-    const btScalar impulse = std::clamp(SpringImpulse(drive.Spring, drive.Damper, error, speed, mass, step), -cap, cap);
+    return row;
+}
 
+void DriveConstraint::WriteRow(btConstraintInfo2* info, int index, int axis, btScalar step) const {
+    const Drive& drive = _drives[axis];
+    const Row row = Measure(axis);
+    // The row's inverse effective mass, as the solver works it out.
+    const btScalar inverseMass = m_rbA.getInvMass() * row.LinearA.length2() + m_rbB.getInvMass() * row.LinearB.length2() +
+                                 row.AngularA.dot(m_rbA.getInvInertiaTensorWorld() * row.AngularA) +
+                                 row.AngularB.dot(m_rbB.getInvInertiaTensorWorld() * row.AngularB);
+    if (inverseMass < SIMD_EPSILON) return;
+
+    const int s = index * info->rowskip;
     for (int k = 0; k < 3; ++k) {
-        info->m_J1linearAxis[s + k] = linearA[k];
-        info->m_J1angularAxis[s + k] = angularA[k];
-        info->m_J2linearAxis[s + k] = linearB[k];
-        info->m_J2angularAxis[s + k] = angularB[k];
+        info->m_J1linearAxis[s + k] = row.LinearA[k];
+        info->m_J1angularAxis[s + k] = row.AngularA[k];
+        info->m_J2linearAxis[s + k] = row.LinearB[k];
+        info->m_J2angularAxis[s + k] = row.AngularB[k];
     }
-    // A rigid row aiming at the speed the spring's impulse gives, allowed that impulse and no more.
-    info->m_constraintError[s] = speed + impulse / mass;
+
+    // The implicit spring-damper gives the impulse P = h k e - gamma u' over the step.
+    const btScalar gamma = step * (step * drive.Spring + drive.Damper);
+    const btScalar cap = drive.MaxForce * step;
+    const btScalar mixing = btScalar(1) / (gamma * inverseMass);
+    if (mixing <= kMaxMixing) {
+        // The solver settles the row at u' = h k e / gamma - P / gamma: that spring, whatever
+        // else pushes on the bodies.
+        info->m_constraintError[s] = step * drive.Spring * row.Error / gamma;
+        info->cfm[s] = mixing;
+        info->m_lowerLimit[s] = -cap;
+        info->m_upperLimit[s] = cap;
+        return;
+    }
+
+    // Soft for these bodies: the spring's impulse for them alone, u' = u + P / m, which other
+    // loads change little.
+    const btScalar speed = row.LinearA.dot(LinearVelocity(m_rbA, step)) + row.AngularA.dot(AngularVelocity(m_rbA, step)) +
+                           row.LinearB.dot(LinearVelocity(m_rbB, step)) + row.AngularB.dot(AngularVelocity(m_rbB, step));
+    const btScalar impulse =
+        std::clamp((step * drive.Spring * row.Error - gamma * speed) / (btScalar(1) + gamma * inverseMass), -cap, cap);
+    // A rigid row aiming at the speed that impulse gives, allowed that impulse and no more.
+    info->m_constraintError[s] = speed + impulse * inverseMass;
     info->cfm[s] = 0.0f;
     info->m_lowerLimit[s] = std::min(btScalar(0), impulse);
     info->m_upperLimit[s] = std::max(btScalar(0), impulse);

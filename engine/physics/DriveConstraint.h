@@ -7,11 +7,13 @@
 namespace engine {
 
 // A six-axis Bullet constraint with spring-damper drives of its own. Each step a drive adds one
-// solver row along its axis that may apply, in the direction of the drive, at most the impulse of
-// an implicit spring-damper: F = k (e - h u') - d u' with u' the axis' speed after the step. The
-// implicit form stays stable at any stiffness (a stiff drive on a light limb simply snaps it to
-// its target), and the bound keeps the drive from resisting pushes beyond its spring. The
-// impulse is also capped by the drive's maximum force.
+// solver row along its axis. A drive that is stiff for the bodies it joins is a soft row of the
+// solver: an implicit spring-damper F = k (e - h u') - d u', u' the axis' speed after the step,
+// written as the row's error correction and constraint force mixing. The solver then gives it as
+// much push as the whole load on the joint needs (a leg carrying the body above it), and the
+// implicit form stays stable at any stiffness. A drive soft for its bodies, where such a row
+// would not converge, applies the implicit spring's impulse for the two bodies alone, in the
+// drive's direction only. Either way the impulse is capped by the drive's maximum force.
 class DriveConstraint : public btGeneric6DofSpring2Constraint {
 public:
     // Axes 0-2 linear, 3-5 angular, as Bullet counts them; targets in Bullet's own measure.
@@ -29,7 +31,13 @@ public:
     void getInfo2(btConstraintInfo2* info) override;
 
 private:
+    struct Row {
+        btVector3 LinearA{0, 0, 0}, AngularA{0, 0, 0}, LinearB{0, 0, 0}, AngularB{0, 0, 0};
+        btScalar Error = 0;
+    };
+
     static bool Active(const Drive& drive) { return drive.Spring > 0.0f || drive.Damper > 0.0f; }
+    Row Measure(int axis) const;
     void WriteRow(btConstraintInfo2* info, int row, int axis, btScalar step) const;
 
     std::array<Drive, 6> _drives{};

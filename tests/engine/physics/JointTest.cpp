@@ -4,6 +4,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <limits>
+#include <vector>
+
 namespace engine::testing {
 namespace {
 
@@ -179,6 +182,55 @@ TEST_F(JointTest, MaximumForceCapsHowHardADrivePulls) {
     EXPECT_GT(TurnDegrees(capped, {1, 0, 0}), -8.3f) << "but no faster than the force allows";
     Seconds(2.0f);
     EXPECT_NEAR(TurnDegrees(strong, {1, 0, 0}), -60.0f, 1.0f);
+}
+
+TEST_F(JointTest, AStiffDriveCarriesAHeavyLoadUpToItsMaximumForce) {
+    // A 1 kg bar held out level from the world by its swing drive, a 10 kg block locked to its
+    // far end: about 105 N m of weight about the anchor, ten times what the bar alone weighs.
+    struct Case {
+        float spring;
+        float maximumForce;
+        float lowestDegrees;  // how far below level the bar may settle
+        float highestDegrees;
+        bool holds;
+    };
+    const Case cases[] = {
+        {20000.0f, std::numeric_limits<float>::max(), -2.0f, 0.0f, true},
+        {5000.0f, std::numeric_limits<float>::max(), -3.0f, -0.3f, true},  // k theta = load: about 1.2 degrees
+        {20000.0f, 60.0f, -90.0f, -30.0f, false},                         // too weak a drive to hold it
+    };
+    // Enough solver passes to carry a load ten times the bar's mass through the rigid rows of
+    // the weld and the anchor; the drive is what this measures.
+    physics.SetDefaultSolverIterations(60);
+    std::vector<Entity*> bars;
+    for (const Case& test : cases) {
+        const glm::vec3 top(4.0f * float(bars.size()), 5.0f, 0.0f);
+        Entity& bar = Hanging(top);
+        bar.GetTransform().SetRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 0, 1)));
+        bar.GetTransform().SetPosition(top + glm::vec3(0.5f, 0.0f, 0.0f));
+        JointOf(bar).SetAnchor({0.0f, -0.5f, 0.0f});  // the end the turn brought to the anchor
+        JointOf(bar).SetAngularYZDrive({test.spring, 50.0f, test.maximumForce});
+        Entity& load = Box("Load", top + glm::vec3(1.1f, 0.0f, 0.0f), glm::vec3(0.2f), 10.0f);
+        ConfigurableJoint& weld = load.AddComponent<ConfigurableJoint>();
+        weld.SetConnectedBody(&BodyOf(bar));
+        for (auto set : {&ConfigurableJoint::SetXMotion, &ConfigurableJoint::SetYMotion, &ConfigurableJoint::SetZMotion,
+                         &ConfigurableJoint::SetAngularXMotion, &ConfigurableJoint::SetAngularYMotion,
+                         &ConfigurableJoint::SetAngularZMotion}) {
+            (weld.*set)(JointMotion::Locked);
+        }
+        bars.push_back(&bar);
+    }
+    Seconds(3.0f);
+    for (size_t i = 0; i < bars.size(); ++i) {
+        SCOPED_TRACE(i);
+        const glm::vec3 out = PositionOf(*bars[i]) - glm::vec3(4.0f * float(i), 5.0f, 0.0f);
+        const float degrees = glm::degrees(std::atan2(out.y, out.x));
+        EXPECT_GE(degrees, cases[i].lowestDegrees);
+        EXPECT_LE(degrees, cases[i].highestDegrees);
+        if (cases[i].holds) {
+            EXPECT_LT(glm::length(BodyOf(*bars[i]).AngularVelocity()), 0.05f) << "settled, not shaking";
+        }
+    }
 }
 
 TEST_F(JointTest, LimitedAnglesStopTheTurn) {
