@@ -4,6 +4,7 @@
 #include "engine/prefs/DataFolder.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/window/Window.h"
+#include "game/bot/AutoplayBot.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameBootstrap.h"
 #include "game/core/GameContent.h"
@@ -89,6 +90,7 @@ void GameSession::Boot() {
     _world->PersistentScene().CreateEntity("SessionCounters").AddComponent<SessionCounters>();
     StartServices();
     GameBootstrap::Start(*_world, _templates);
+    if (_options.autoplay) AutoplayBot::Create(*_world);
     if (auto* saveManager = _world->FindFirstOfType<GameSaveManager>(true)) _startOverallLevel = saveManager->OverallLevel();
     if (_window) WireWindow();
 }
@@ -185,6 +187,9 @@ std::string GameSession::StopReason() const {
     }
     if (_options.seconds >= 0 && _world->GetTime().RealTime() + 1e-9 >= _options.seconds) return "seconds";
     if (_world->QuitRequested()) return "quit";
+    if (const auto* bot = _world->PersistentScene().FindFirstOfType<AutoplayBot>(); bot && bot->IsStuck()) {
+        return "stuck: " + bot->StuckOn();
+    }
     return "";
 }
 

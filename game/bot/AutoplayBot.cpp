@@ -1,0 +1,234 @@
+#include "game/bot/AutoplayBot.h"
+
+#include "engine/core/World.h"
+#include "engine/input/FloatingJoystick.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiQuery.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/ContentLoader.h"
+#include "game/core/GameStateManager.h"
+#include "game/core/GameSystems.h"
+#include "game/persistence/GameSaveManager.h"
+#include "game/services/ads/sdk/IAdMediationSdk.h"
+#include "game/services/vexaro/VexaroContext.h"
+#include "game/ui/ScreenQuery.h"
+#include "game/ui/UIFacade.h"
+#include "game/ui/framework/BaseMenuScreen.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+// Screens that are up during play itself; the screen the bot is stuck on is never one of them.
+constexpr std::array<std::string_view, 4> kBackdropScreens{"ConstantScreen", "TutorialCanvas", "GameplayScreen",
+                                                           "MainMenuScreen"};
+
+bool IsBackdrop(std::string_view name) {
+    return std::find(kBackdropScreens.begin(), kBackdropScreens.end(), name) != kBackdropScreens.end();
+}
+
+// The screen a state waits on, when that screen is not (or not yet) open.
+std::string_view ScreenOfState(GameState state) {
+    switch (state) {
+        case GameState::MainMenu: return "MainMenuScreen";
+        case GameState::Gameplay: return "GameplayScreen";
+        case GameState::LevelComplete: return "LevelCompleteScreen";
+        case GameState::LevelFailed: return "LevelFailedScreen";
+        case GameState::Shop: return "ShopSkinScreen";
+        case GameState::LevelLoading: return "LevelLoading";
+    }
+    return "Unknown";
+}
+
+int SortOrderOf(const BaseMenuScreen& screen) {
+    const auto* canvas = screen.GetComponent<engine::Canvas>();
+    return canvas ? canvas->SortOrder : 0;
+}
+
+}  // namespace
+
+AutoplayBot& AutoplayBot::Create(engine::World& world) {
+    return world.PersistentScene().CreateEntity("AutoplayBot").AddComponent<AutoplayBot>();
+}
+
+void AutoplayBot::OnCreated() { _random.Seed(GetWorld().GetRandom().NextU64()); }
+
+AutoplayBot::Services AutoplayBot::FindServices() {
+    const engine::World& world = GetWorld();
+    if (!_stateManager) _stateManager = world.FindFirstOfType<GameStateManager>(true);
+    if (!_facade) _facade = world.FindFirstOfType<UIFacade>(true);
+    if (!_loader) _loader = world.FindFirstOfType<ContentLoader>(true);
+    if (!_save) _save = world.FindFirstOfType<GameSaveManager>(true);
+    return {_stateManager.Get(), _facade.Get(), _loader.Get(), _save.Get()};
+}
+
+void AutoplayBot::OnFrame() {
+    GameSystems* systems = GameSystems::Of(GetWorld());
+    if (IsStuck() || !systems) return;
+    engine::UiSystem& ui = systems->Ui();
+    const double now = GetTime().RealTime();
+    const Services services = FindServices();
+    const GameState state = services.State ? services.State->CurrentGameState() : GameState::LevelLoading;
+    if (state != _state) {
+        _state = state;
+        _stateSince = now;
+        _popupOpen = false;
+    }
+    engine::Entity* level = services.Loader ? services.Loader->LoadedLevel() : nullptr;
+    if (level != _level.Get()) {
+        _level = level;
+        _reader.Invalidate();
+        _planner.NewLevel();
+    }
+    if (AdShowing()) {
+        // A video plays to its end; the run is moving on meanwhile.
+        _finger.Lift(ui);
+        _fingerprintSince = now;
+        return;
+    }
+    if (state == GameState::Gameplay) {
+        PlayLevel(ui, services);
+        return;
+    }
+    _finger.Lift(ui);
+    WatchProgress(ScreensFingerprint(ui, services), now, kScreenTimeout, ScreenName(state));
+    if (IsStuck()) return;
+    if (state == GameState::MainMenu) {
+        PlayMenu(ui, now);
+    } else {
+        PassScreens(ui, now);
+    }
+}
+
+void AutoplayBot::PlayMenu(engine::UiSystem& ui, double now) {
+    if (now - _stateSince < kMenuSettleSeconds) return;
+    // A popup over the menu (a daily reward, an offer) is answered first.
+    const auto before = _pressed.size();
+    PassScreens(ui, now);
+    if (_pressed.size() != before) return;
+    if (const std::optional<glm::vec2> point = ScreenQuery::FindPlayAreaPoint(ui)) {
+        // The first press on the play area starts the level; the finger stays on the stick.
+        _finger.Press(ui, *point);
+    }
+}
+
+void AutoplayBot::PlayLevel(engine::UiSystem& ui, const Services& services) {
+    const double now = GetTime().RealTime();
+    if (PopupOverPlay(ui)) {
+        _finger.Lift(ui);
+        WatchProgress(ScreensFingerprint(ui, services), now, kScreenTimeout, ScreenName(_state));
+        if (!IsStuck()) PassScreens(ui, now);
+        return;
+    }
+    const BattleView view = _reader.Read(GetWorld());
+    WatchProgress(FightFingerprint(view), now, kFightTimeout, EnemyName(view));
+    if (IsStuck()) return;
+    const glm::vec2 push = _planner.Plan(view, GetTime().GameTime(), _random);
+    if (!HoldStick(ui, services)) return;
+    const auto* joystick = dynamic_cast<const engine::FloatingJoystick*>(services.Facade->Joystick.Get());
+    _finger.MoveTo(ui, _finger.PressPoint() + BotFinger::DragForPush(push, joystick->Radius()));
+}
+
+bool AutoplayBot::HoldStick(engine::UiSystem& ui, const Services& services) {
+    const auto* joystick =
+        services.Facade ? dynamic_cast<const engine::FloatingJoystick*>(services.Facade->Joystick.Get()) : nullptr;
+    if (!joystick) return false;
+    if (_finger.IsDown() && !joystick->IsPressed()) {
+        // The stick let go of the finger (it was switched off and on): put the finger down again.
+        _finger.Lift(ui);
+    }
+    if (!_finger.IsDown()) {
+        const std::optional<glm::vec2> point = ScreenQuery::FindPlayAreaPoint(ui);
+        if (!point) return false;
+        if (_finger.Press(ui, *point)) {
+            _finger.Lift(ui);
+            return false;
+        }
+    }
+    return joystick->IsPressed();
+}
+
+void AutoplayBot::PassScreens(engine::UiSystem& ui, double now) {
+    const std::vector<ScreenQuery::PressableButton> buttons = ScreenQuery::PressableButtons(ui);
+    std::vector<ScreenPilot::Pressable> pressable;
+    for (const auto& button : buttons) pressable.push_back({button.Name, button.Screen});
+    std::string visit = std::string(ToString(_state));
+    for (const std::string& screen : ScreenQuery::OpenScreenNames(GetWorld())) visit += "/" + screen;
+    const std::optional<std::string> choice = _pilot.Choose(pressable, visit, false, now);
+    if (!choice) return;
+    for (const auto& button : buttons) {
+        if (button.Name != *choice || !button.Button) continue;
+        if (engine::UiQuery::Press(ui, *button.Button, BotFinger::kPointerId)) {
+            engine::Log::Info("autoplay: pressed {} on {}", *choice, button.Screen);
+            _pilot.Pressed(*choice, now);
+            _pressed.push_back(*choice);
+        }
+        return;
+    }
+}
+
+bool AutoplayBot::PopupOverPlay(engine::UiSystem& ui) {
+    if (!_popupOpen && --_framesToPopupCheck > 0) return false;
+    _framesToPopupCheck = kPopupCheckFrames;
+    _popupOpen = false;
+    for (const auto& button : ScreenQuery::PressableButtons(ui)) {
+        if (ScreenPilot::KindOf(button.Name) != ScreenPilot::Kind::Unknown) _popupOpen = true;
+    }
+    return _popupOpen;
+}
+
+std::string AutoplayBot::ScreensFingerprint(engine::UiSystem& ui, const Services& services) const {
+    std::string print = std::string(ToString(_state));
+    for (const std::string& screen : ScreenQuery::OpenScreenNames(GetWorld())) print += "/" + screen;
+    print += "|";
+    for (const auto& button : ScreenQuery::PressableButtons(ui)) print += button.Name + ",";
+    if (services.Save) print += fmt::format("|{}", services.Save->OverallLevel());
+    if (const engine::Entity* level = _level.Get()) print += "|" + level->Name();
+    return print;
+}
+
+std::string AutoplayBot::FightFingerprint(const BattleView& view) const {
+    return fmt::format("{}:{}:{}:{}:{}", view.DeadEnemies, view.BrokenParts, std::lround(view.EnemyHealth),
+                       std::lround(view.Health), view.Pickups.size());
+}
+
+void AutoplayBot::WatchProgress(const std::string& fingerprint, double now, double timeout, const std::string& what) {
+    if (fingerprint != _fingerprint) {
+        _fingerprint = fingerprint;
+        _fingerprintSince = now;
+        return;
+    }
+    if (now - _fingerprintSince < timeout) return;
+    _stuckOn = what;
+    engine::Log::Warning("autoplay: stuck on {} after {:.0f} s without progress", what, now - _fingerprintSince);
+}
+
+std::string AutoplayBot::ScreenName(GameState state) const {
+    const BaseMenuScreen* top = nullptr;
+    for (const BaseMenuScreen* screen : ScreenQuery::OpenScreens(GetWorld())) {
+        if (IsBackdrop(screen->GetEntity().Name())) continue;
+        if (!top || SortOrderOf(*screen) >= SortOrderOf(*top)) top = screen;
+    }
+    return top ? top->GetEntity().Name() : std::string(ScreenOfState(state));
+}
+
+std::string AutoplayBot::EnemyName(const BattleView& view) const {
+    const BattleView::Enemy* enemy = view.FindEnemy(_planner.TargetEnemy());
+    if (!enemy && !view.Enemies.empty()) enemy = &view.Enemies.front();
+    return enemy ? "enemy " + enemy->Name : std::string(ScreenOfState(GameState::Gameplay));
+}
+
+bool AutoplayBot::AdShowing() {
+    VexaroContext* context = VexaroContext::Current();
+    return context && context->AdMediation().ShowingAd() != nullptr;
+}
+
+}  // namespace game
