@@ -70,3 +70,6 @@ private:
 };
 
 }  // namespace engine
+
+// Component::GetComponent is defined with Entity; every user of a component sees both.
+#include "engine/core/Entity.h"
