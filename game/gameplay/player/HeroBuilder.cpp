@@ -3,7 +3,9 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/CameraController.h"
 #include "game/core/GameStateManager.h"
+#include "game/core/camera/CameraFollowTarget.h"
 #include "game/gameplay/enemy/DamageFlashGroup.h"
 #include "game/gameplay/level/DamageEffectCharacter.h"
 #include "game/gameplay/player/HealthBarUI.h"
@@ -136,6 +138,9 @@ engine::Entity& HeroBuilder::Build(engine::Scene& scene, engine::Transform* pare
     trigger.SetLayer(PhysicsLayers::PlayerTrigger);
     trigger.AddComponent<engine::SphereCollider>(settings.PickupRadius).SetTrigger(true);
     trigger.AddComponent<PlayerTrigger>().SetPlayerHealthController(health);
+
+    // The cameras of the menu, the fight and the level's end follow the hero's body.
+    humanoid.Hip().Entity->AddComponent<CameraFollowTarget>();
 
     BuildSkins(scene, root, weapon, humanoid, body, settings);
     BuildEffects(scene, root, weapon, humanoid, settings);
