@@ -1,0 +1,167 @@
+// The player bot playing the heaviest level headless for a minute of simulated time: how many
+// simulated seconds pass per wall second, and what one frame costs, split into the physics step
+// (Bullet and the contact reports it hands to the components) and everything else (game logic,
+// the components' own physics-step hooks, the bot, the UI layout and the null renderer).
+
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/bot/AutoplayBot.h"
+#include "game/core/ContentLoader.h"
+#include "game/core/GameSession.h"
+#include "game/core/GameSystems.h"
+#include "game/core/LevelManager.h"
+#include "game/core/EventManager.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kSimulatedSeconds = 60.0;
+constexpr int kLeastEnemies = 10;
+constexpr const char* kBenchLevelKey = "BenchLevels/Arena_10";
+
+// Times the physics world's steps: a marker runs just before it in the frame loop's physics phase
+// and another just after it.
+class PhysicsTimer {
+public:
+    void Install(engine::World& world, engine::PhysicsWorld& physics) {
+        world.RemoveSystem(physics);
+        world.AddSystem(_before);
+        world.AddSystem(physics);
+        world.AddSystem(_after);
+    }
+    void Uninstall(engine::World& world) {
+        world.RemoveSystem(_before);
+        world.RemoveSystem(_after);
+    }
+    double Seconds() const { return _seconds; }
+    long Steps() const { return _steps; }
+
+private:
+    struct Before : engine::WorldSystem {
+        explicit Before(PhysicsTimer& owner) : timer(owner) {}
+        void OnPhysicsStep(engine::World&, float) override { timer._start = Clock::now(); }
+        PhysicsTimer& timer;
+    };
+    struct After : engine::WorldSystem {
+        explicit After(PhysicsTimer& owner) : timer(owner) {}
+        void OnPhysicsStep(engine::World&, float) override {
+            timer._seconds += std::chrono::duration<double>(Clock::now() - timer._start).count();
+            ++timer._steps;
+        }
+        PhysicsTimer& timer;
+    };
+
+    Before _before{*this};
+    After _after{*this};
+    Clock::time_point _start;
+    double _seconds = 0.0;
+    long _steps = 0;
+};
+
+// Counts the enemies killed over the run.
+class KillCounter : public engine::Component {
+public:
+    int kills = 0;
+    void OnCreated() override { game::EventManager::Subscribe(game::EventName::EnemyDeath, this, &KillCounter::OnEnemyDeath); }
+
+private:
+    void OnEnemyDeath() { ++kills; }
+};
+
+int EnemiesIn(const std::filesystem::path& levelFile) {
+    std::ifstream in(levelFile);
+    const nlohmann::json level = nlohmann::json::parse(in, nullptr, false);
+    int enemies = 0;
+    if (!level.is_object() || !level.contains("objects")) return 0;
+    for (const nlohmann::json& object : level["objects"]) {
+        if (object.value("template", "").rfind("Enemies/", 0) == 0) ++enemies;
+    }
+    return enemies;
+}
+
+// The shipped level with the most enemies when it has enough of them, else the bench's arena.
+std::string HeaviestLevel(int& enemies) {
+    std::string key = kBenchLevelKey;
+    enemies = EnemiesIn(std::filesystem::path(BRIM_BENCH_LEVELS) / "Arena_10.json");
+    int heaviest = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(BRIM_CONTENT_DIR) / "levels")) {
+        const int count = EnemiesIn(entry.path());
+        if (count >= kLeastEnemies && count > heaviest) {
+            heaviest = count;
+            key = "Levels/" + entry.path().stem().string();
+        }
+    }
+    if (heaviest > 0) enemies = heaviest;
+    return key;
+}
+
+std::filesystem::path FreshFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brim-botbench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    return pattern;
+}
+
+void BM_BotPlaysHeaviestLevel(benchmark::State& state) {
+    int enemies = 0;
+    const std::string level = HeaviestLevel(enemies);
+    double wall = 0.0;
+    double physics = 0.0;
+    double frames = 0.0;
+    double steps = 0.0;
+    double kills = 0.0;
+    double wins = 0.0;
+    for (auto _ : state) {
+        const std::filesystem::path data = FreshFolder();
+        game::SessionOptions options;
+        options.autoplay = true;
+        options.seed = 1;
+        options.dataDir = data;
+        {
+            game::GameSession session(options);
+            session.Boot();
+            engine::World& world = session.GetWorld();
+            world.FindFirstOfType<game::ContentLoader>(true)->Assets().Mount("BenchLevels", BRIM_BENCH_LEVELS);
+            world.FindFirstOfType<game::LevelManager>(true)->SetDebugLevel(level);
+            KillCounter& counter = world.PersistentScene().CreateEntity("KillCounter").AddComponent<KillCounter>();
+            PhysicsTimer timer;
+            timer.Install(world, game::GameSystems::Of(world)->Physics());
+
+            const Clock::time_point start = Clock::now();
+            while (world.GetTime().RealTime() + 1e-9 < kSimulatedSeconds) session.Step();
+            wall += std::chrono::duration<double>(Clock::now() - start).count();
+            physics += timer.Seconds();
+            steps += static_cast<double>(timer.Steps());
+            frames += static_cast<double>(world.GetTime().FrameCount());
+            const game::SessionSummary summary = session.Summarize("seconds");
+            wins += summary.levelsCompleted;
+            kills += counter.kills;
+
+            timer.Uninstall(world);
+        }
+        std::filesystem::remove_all(data);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.SetLabel(level);
+    state.counters["enemies"] = enemies;
+    state.counters["sim_s_per_wall_s"] = kSimulatedSeconds * runs / wall;
+    state.counters["frame_ms"] = wall / frames * 1e3;
+    state.counters["physics_ms_per_frame"] = physics / frames * 1e3;
+    state.counters["logic_ms_per_frame"] = (wall - physics) / frames * 1e3;
+    state.counters["physics_ms_per_step"] = steps > 0 ? physics / steps * 1e3 : 0.0;
+    state.counters["levels_won"] = wins / runs;
+    state.counters["kills"] = kills / runs;
+}
+
+BENCHMARK(BM_BotPlaysHeaviestLevel)->Unit(benchmark::kSecond)->Iterations(3);
+
+}  // namespace
