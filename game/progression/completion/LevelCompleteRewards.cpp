@@ -13,6 +13,7 @@
 #include "game/progression/rewards/RewardedOffer.h"
 #include "game/ui/currency/CurrencyAnimator.h"
 #include "game/ui/framework/UIScale.h"
+#include "game/ui/framework/WidgetCalls.h"
 
 #include <fmt/format.h>
 
@@ -21,10 +22,6 @@ namespace game {
 namespace {
 
 constexpr const char* kClaimTerm = "CLAIM";
-
-void SetInteractable(engine::Button* button, bool interactable) {
-    if (button) button->Interactable = interactable;
-}
 
 template <typename Operation>
 void With(UIScale* scale, Operation operation) {

@@ -11,6 +11,7 @@
 #include "game/ui/UIFacade.h"
 #include "game/ui/framework/UIFade.h"
 #include "game/ui/framework/UIScale.h"
+#include "game/ui/framework/WidgetCalls.h"
 #include "game/ui/screens/LevelCompleteScreen.h"
 
 #include <fmt/format.h>
@@ -18,22 +19,6 @@
 #include <cmath>
 
 namespace game {
-
-namespace {
-
-void SetInteractable(engine::Button* button, bool interactable) {
-    if (button) button->Interactable = interactable;
-}
-
-void Play(UIScale* scale) {
-    if (scale) scale->Play();
-}
-
-void HideScale(UIScale* scale) {
-    if (scale) scale->Hide();
-}
-
-}  // namespace
 
 void PopupRewardScreen::SetParts(const Parts& parts) {
     _rewardPopupUIFade = parts.RewardPopupUIFade;
@@ -104,13 +89,13 @@ void PopupRewardScreen::ShowPopup(void (PopupRewardScreen::*claimHandler)()) {
 
 engine::Sequence PopupRewardScreen::ShowSequence() {
     if (UIFade* fade = _rewardPopupUIFade.Get()) fade->Play();
-    Play(_rewardPopupUIScale.Get());
+    PlayScale(_rewardPopupUIScale.Get());
     SetInteractable(_claimRewardButton.Get(), true);
-    Play(_claimRewardBtnUIScale.Get());
+    PlayScale(_claimRewardBtnUIScale.Get());
     // Real time: the popup may have stopped the game.
     co_await engine::WaitRealtime(DelayBeforeShowRejectButton);
     SetInteractable(_rejectRewardButton.Get(), true);
-    Play(_rejectRewardBtnUIScale.Get());
+    PlayScale(_rejectRewardBtnUIScale.Get());
 }
 
 void PopupRewardScreen::Hide() {

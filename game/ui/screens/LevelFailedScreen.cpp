@@ -11,6 +11,7 @@
 #include "game/ui/UIFacade.h"
 #include "game/ui/framework/UIFade.h"
 #include "game/ui/framework/UIScale.h"
+#include "game/ui/framework/WidgetCalls.h"
 #include "game/ui/screens/ConstantScreen.h"
 
 #include <fmt/format.h>
@@ -23,18 +24,6 @@ namespace game {
 namespace {
 
 constexpr const char* kInterstitialPlacement = "LevelFailed";
-
-void SetInteractable(engine::Button* button, bool interactable) {
-    if (button) button->Interactable = interactable;
-}
-
-void Play(UIScale* scale) {
-    if (scale) scale->Play();
-}
-
-void HideScale(UIScale* scale) {
-    if (scale) scale->Hide();
-}
 
 }  // namespace
 
@@ -66,13 +55,13 @@ void LevelFailedScreen::Open() {
 
 engine::Sequence LevelFailedScreen::OpenSequence() {
     if (UIFade* fade = _backgroundUIFade.Get()) fade->Play();
-    Play(_headerUIScale.Get());
-    Play(_timerUIScale.Get());
+    PlayScale(_headerUIScale.Get());
+    PlayScale(_timerUIScale.Get());
     _timer = StartSequence(StartTimer(Time));
-    Play(_reviveButtonUIScale.Get());
+    PlayScale(_reviveButtonUIScale.Get());
     SetInteractable(_reviveButton.Get(), true);
     co_await engine::Wait(DelayBeforeShow);
-    Play(_rejectButtonUIScale.Get());
+    PlayScale(_rejectButtonUIScale.Get());
     SetInteractable(_rejectButton.Get(), true);
 }
 
