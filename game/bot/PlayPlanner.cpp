@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace game {
 
@@ -21,6 +22,8 @@ uint64_t Key(engine::ObjectId id) { return (static_cast<uint64_t>(id.generation)
 }  // namespace
 
 void PlayPlanner::NewLevel() {
+    _anchorSince = -1.0;
+    _pullUntil = -1.0;
     _goal = Goal::Wander;
     _swing.Reset();
     _enemy = {};
@@ -29,6 +32,33 @@ void PlayPlanner::NewLevel() {
 }
 
 glm::vec2 PlayPlanner::Plan(const BattleView& view, double now, engine::Random& random) {
+    const glm::vec2 wished = Choose(view, now, random);
+    glm::vec2 push = wished;
+    if (view.HasPlayer && PullFree(Flat(view.Weapon), wished, now, random, push)) return push;
+    return wished;
+}
+
+bool PlayPlanner::PullFree(const glm::vec2& weapon, const glm::vec2& wished, double now, engine::Random& random,
+                           glm::vec2& push) {
+    if (now < _pullUntil) {
+        push = _pull;
+        return true;
+    }
+    if (_anchorSince < 0.0 || glm::length(weapon - _anchor) >= kStuckDistance) {
+        _anchor = weapon;
+        _anchorSince = now;
+        return false;
+    }
+    if (now - _anchorSince < kStuckSeconds || glm::length(wished) < 0.5f) return false;
+    // Held fast: back off from the way it was pushing, turned well to one side.
+    _pull = BotSteering::Rotate(-BotSteering::Full(wished), random.Range(-1.2f, 1.2f));
+    _pullUntil = now + kPullFreeSeconds;
+    _anchorSince = now;
+    push = _pull;
+    return true;
+}
+
+glm::vec2 PlayPlanner::Choose(const BattleView& view, double now, engine::Random& random) {
     if (!view.HasPlayer) {
         _goal = Goal::Wander;
         return Wander(now);
@@ -89,7 +119,7 @@ glm::vec2 PlayPlanner::ChasePickup(const BattleView& view, const BattleView::Pic
 glm::vec2 PlayPlanner::Fight(const BattleView& view, double now, engine::Random& random) {
     const BattleView::Enemy& enemy = ChooseEnemy(view);
     const int strokes = _swing.Strokes();
-    const glm::vec2 target = ChoosePart(enemy, random);
+    const glm::vec2 target = ChoosePart(enemy, view.Floor, random);
     const glm::vec2 push = _swing.Plan(Flat(view.Weapon), target, view.Floor, now, random);
     if (_swing.Strokes() != strokes) ++_strokesAtPart;
     return push;
@@ -108,8 +138,15 @@ const BattleView::Enemy& PlayPlanner::ChooseEnemy(const BattleView& view) {
     return *best;
 }
 
-glm::vec2 PlayPlanner::ChoosePart(const BattleView::Enemy& enemy, engine::Random& random) {
-    const int count = static_cast<int>(enemy.Parts.size());
+glm::vec2 PlayPlanner::ChoosePart(const BattleView::Enemy& enemy, float floor, engine::Random& random) {
+    std::vector<const BattleView::Part*> reachable;
+    const BattleView::Part* highest = &enemy.Parts.front();
+    for (const BattleView::Part& part : enemy.Parts) {
+        if (part.Position.y >= floor + kLowestTarget) reachable.push_back(&part);
+        if (part.Position.y > highest->Position.y) highest = &part;
+    }
+    if (reachable.empty()) reachable.push_back(highest);
+    const int count = static_cast<int>(reachable.size());
     if (_strokesAtPart >= kStrokesPerPart || (!_aimAtHead && _limb >= count)) {
         _strokesAtPart = 0;
         _aimAtHead = random.Chance(kHeadShare);
@@ -120,7 +157,7 @@ glm::vec2 PlayPlanner::ChoosePart(const BattleView::Enemy& enemy, engine::Random
             if (part.Killing) return Flat(part.Position);
         }
     }
-    return Flat(enemy.Parts[static_cast<size_t>(std::min(_limb, count - 1))].Position);
+    return Flat(reachable[static_cast<size_t>(std::min(_limb, count - 1))]->Position);
 }
 
 glm::vec2 PlayPlanner::Wander(double now) const {

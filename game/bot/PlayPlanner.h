@@ -20,8 +20,8 @@ namespace game {
 // and picks up what lies close to the weapon on the way. A med kit is fetched with the body when
 // health runs low. Before the last enemy falls (the level ends with it) it collects what is left
 // in the level. A pickup off the weapon's plane, or one it cannot reach in a few seconds, is left.
-// With nothing to do it keeps the weapon circling rather than standing still. Times are game
-// seconds.
+// With nothing to do it keeps the weapon circling rather than standing still, and a weapon held
+// fast is pulled free in another direction. Times are game seconds.
 class PlayPlanner {
 public:
     // A pickup closer than this to the weapon (metres) is taken on the way.
@@ -32,12 +32,20 @@ public:
     static constexpr float kHeadShare = 0.6f;
     // Strokes at one part before another is chosen.
     static constexpr int kStrokesPerPart = 2;
+    // Parts lower than this above the floor (metres; the legs of a standing enemy) are out of the
+    // weapon's reach while the hero stands, so they are struck only when nothing else is left.
+    static constexpr float kLowestTarget = 0.7f;
     // Health share under which a med kit in sight is fetched.
     static constexpr float kLowHealth = 0.5f;
     // A pickup farther than this (metres) off the plane the weapon moves in cannot be reached.
     static constexpr float kPlaneReach = 0.9f;
     // Metres per second when going for a pickup.
     static constexpr float kPickupSpeed = 5.0f;
+    // A weapon that moved less than this (metres) over the last second is held fast (pinned
+    // under a body, against a wall) and is pulled free for a moment in another direction.
+    static constexpr float kStuckDistance = 0.3f;
+    static constexpr double kStuckSeconds = 1.0;
+    static constexpr double kPullFreeSeconds = 0.5;
 
     enum class Goal { Wander, Fight, Pickup, MedKit };
 
@@ -54,8 +62,12 @@ private:
     glm::vec2 ChasePickup(const BattleView& view, const BattleView::Pickup& pickup, double now);
     glm::vec2 Fight(const BattleView& view, double now, engine::Random& random);
     const BattleView::Enemy& ChooseEnemy(const BattleView& view);
-    glm::vec2 ChoosePart(const BattleView::Enemy& enemy, engine::Random& random);
+    glm::vec2 ChoosePart(const BattleView::Enemy& enemy, float floor, engine::Random& random);
     glm::vec2 Wander(double now) const;
+    glm::vec2 Choose(const BattleView& view, double now, engine::Random& random);
+    // Watches the weapon; true while it is being pulled free, with the push to use.
+    bool PullFree(const glm::vec2& weapon, const glm::vec2& wished, double now, engine::Random& random,
+                  glm::vec2& push);
 
     Goal _goal = Goal::Wander;
     SwingPlanner _swing;
@@ -66,6 +78,10 @@ private:
     engine::ObjectId _pickup;
     double _pickupSince = 0.0;
     std::set<uint64_t> _givenUp;
+    glm::vec2 _anchor{0.0f};  // where the weapon was when the last second began
+    double _anchorSince = -1.0;
+    double _pullUntil = -1.0;
+    glm::vec2 _pull{0.0f};
 };
 
 }  // namespace game
