@@ -99,21 +99,30 @@ void AutoplayBot::OnFrame() {
         return;
     }
     _finger.Lift(ui);
-    WatchProgress(ScreensFingerprint(ui, services), now, kScreenTimeout, ScreenName(state));
+    if (--_framesToScreenLook > 0) return;
+    _framesToScreenLook = kScreenLookFrames;
+    const ScreenLook look = LookAtScreens(ui);
+    WatchProgress(ScreensFingerprint(look, services), now, kScreenTimeout, ScreenName(state));
     if (IsStuck()) return;
     if (state == GameState::MainMenu) {
-        PlayMenu(ui, now);
+        PlayMenu(ui, look, now);
     } else {
-        PassScreens(ui, now);
+        PassScreens(ui, look, now);
     }
 }
 
-void AutoplayBot::PlayMenu(engine::UiSystem& ui, double now) {
+AutoplayBot::ScreenLook AutoplayBot::LookAtScreens(engine::UiSystem& ui) const {
+    ScreenLook look;
+    look.Buttons = ScreenQuery::PressableButtons(ui);
+    look.Screens = std::string(ToString(_state));
+    for (const std::string& screen : ScreenQuery::OpenScreenNames(GetWorld())) look.Screens += "/" + screen;
+    return look;
+}
+
+void AutoplayBot::PlayMenu(engine::UiSystem& ui, const ScreenLook& look, double now) {
     if (now - _stateSince < kMenuSettleSeconds) return;
     // A popup over the menu (a daily reward, an offer) is answered first.
-    const auto before = _pressed.size();
-    PassScreens(ui, now);
-    if (_pressed.size() != before) return;
+    if (PassScreens(ui, look, now)) return;
     if (const std::optional<glm::vec2> point = ScreenQuery::FindPlayAreaPoint(ui)) {
         // The first press on the play area starts the level; the finger stays on the stick.
         _finger.Press(ui, *point);
@@ -122,11 +131,19 @@ void AutoplayBot::PlayMenu(engine::UiSystem& ui, double now) {
 
 void AutoplayBot::PlayLevel(engine::UiSystem& ui, const Services& services) {
     const double now = GetTime().RealTime();
-    if (PopupOverPlay(ui)) {
-        _finger.Lift(ui);
-        WatchProgress(ScreensFingerprint(ui, services), now, kScreenTimeout, ScreenName(_state));
-        if (!IsStuck()) PassScreens(ui, now);
-        return;
+    if (_popupOpen || --_framesToPopupCheck <= 0) {
+        // A popup over the play (the in-level chest's reward) is answered before the fight goes on.
+        _framesToPopupCheck = kPopupCheckFrames;
+        const ScreenLook look = LookAtScreens(ui);
+        _popupOpen = std::any_of(look.Buttons.begin(), look.Buttons.end(), [](const auto& button) {
+            return ScreenPilot::KindOf(button.Name) != ScreenPilot::Kind::Unknown;
+        });
+        if (_popupOpen) {
+            _finger.Lift(ui);
+            WatchProgress(ScreensFingerprint(look, services), now, kScreenTimeout, ScreenName(_state));
+            if (!IsStuck()) PassScreens(ui, look, now);
+            return;
+        }
     }
     const BattleView view = _reader.Read(GetWorld());
     WatchProgress(FightFingerprint(view), now, kFightTimeout, EnemyName(view));
@@ -156,40 +173,25 @@ bool AutoplayBot::HoldStick(engine::UiSystem& ui, const Services& services) {
     return joystick->IsPressed();
 }
 
-void AutoplayBot::PassScreens(engine::UiSystem& ui, double now) {
-    const std::vector<ScreenQuery::PressableButton> buttons = ScreenQuery::PressableButtons(ui);
+bool AutoplayBot::PassScreens(engine::UiSystem& ui, const ScreenLook& look, double now) {
     std::vector<ScreenPilot::Pressable> pressable;
-    for (const auto& button : buttons) pressable.push_back({button.Name, button.Screen});
-    std::string visit = std::string(ToString(_state));
-    for (const std::string& screen : ScreenQuery::OpenScreenNames(GetWorld())) visit += "/" + screen;
-    const std::optional<std::string> choice = _pilot.Choose(pressable, visit, false, now);
-    if (!choice) return;
-    for (const auto& button : buttons) {
+    for (const auto& button : look.Buttons) pressable.push_back({button.Name, button.Screen});
+    const std::optional<std::string> choice = _pilot.Choose(pressable, look.Screens, false, now);
+    if (!choice) return false;
+    for (const auto& button : look.Buttons) {
         if (button.Name != *choice || !button.Button) continue;
-        if (engine::UiQuery::Press(ui, *button.Button, BotFinger::kPointerId)) {
-            engine::Log::Info("autoplay: pressed {} on {}", *choice, button.Screen);
-            _pilot.Pressed(*choice, now);
-            _pressed.push_back(*choice);
-        }
-        return;
+        if (!engine::UiQuery::Press(ui, *button.Button, BotFinger::kPointerId)) return false;
+        engine::Log::Info("autoplay: pressed {} on {}", *choice, button.Screen);
+        _pilot.Pressed(*choice, now);
+        _pressed.push_back(*choice);
+        return true;
     }
+    return false;
 }
 
-bool AutoplayBot::PopupOverPlay(engine::UiSystem& ui) {
-    if (!_popupOpen && --_framesToPopupCheck > 0) return false;
-    _framesToPopupCheck = kPopupCheckFrames;
-    _popupOpen = false;
-    for (const auto& button : ScreenQuery::PressableButtons(ui)) {
-        if (ScreenPilot::KindOf(button.Name) != ScreenPilot::Kind::Unknown) _popupOpen = true;
-    }
-    return _popupOpen;
-}
-
-std::string AutoplayBot::ScreensFingerprint(engine::UiSystem& ui, const Services& services) const {
-    std::string print = std::string(ToString(_state));
-    for (const std::string& screen : ScreenQuery::OpenScreenNames(GetWorld())) print += "/" + screen;
-    print += "|";
-    for (const auto& button : ScreenQuery::PressableButtons(ui)) print += button.Name + ",";
+std::string AutoplayBot::ScreensFingerprint(const ScreenLook& look, const Services& services) const {
+    std::string print = look.Screens + "|";
+    for (const auto& button : look.Buttons) print += button.Name + ",";
     if (services.Save) print += fmt::format("|{}", services.Save->OverallLevel());
     if (const engine::Entity* level = _level.Get()) print += "|" + level->Name();
     return print;

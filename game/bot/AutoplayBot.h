@@ -8,6 +8,7 @@
 #include "game/bot/PlayPlanner.h"
 #include "game/bot/ScreenPilot.h"
 #include "game/core/GameState.h"
+#include "game/ui/ScreenQuery.h"
 
 #include <string>
 #include <vector>
@@ -39,8 +40,10 @@ public:
     static constexpr double kFightTimeout = 90.0;
     // Real seconds in the main menu before the level is started, as a player looks first.
     static constexpr double kMenuSettleSeconds = 0.5;
-    // Frames between two looks for a popup over the play.
+    // Frames between two looks for a popup over the play, and between two looks at the screens
+    // between levels (a player takes a moment to react too).
     static constexpr int kPopupCheckFrames = 15;
+    static constexpr int kScreenLookFrames = 6;
 
     static AutoplayBot& Create(engine::World& world);
 
@@ -63,14 +66,20 @@ private:
         GameSaveManager* Save = nullptr;
     };
 
+    // What is on screen in this frame, looked at once.
+    struct ScreenLook {
+        std::vector<ScreenQuery::PressableButton> Buttons;
+        std::string Screens;  // the state and the open screens, as "LevelComplete/LevelCompleteScreen"
+    };
+
     Services FindServices();
-    void PlayMenu(engine::UiSystem& ui, double now);
+    ScreenLook LookAtScreens(engine::UiSystem& ui) const;
+    void PlayMenu(engine::UiSystem& ui, const ScreenLook& look, double now);
     void PlayLevel(engine::UiSystem& ui, const Services& services);
     bool HoldStick(engine::UiSystem& ui, const Services& services);
-    void PassScreens(engine::UiSystem& ui, double now);
-    bool PopupOverPlay(engine::UiSystem& ui);
-    std::vector<ScreenPilot::Pressable> Pressables(engine::UiSystem& ui) const;
-    std::string ScreensFingerprint(engine::UiSystem& ui, const Services& services) const;
+    // Presses what the pilot chooses; returns whether something was pressed.
+    bool PassScreens(engine::UiSystem& ui, const ScreenLook& look, double now);
+    std::string ScreensFingerprint(const ScreenLook& look, const Services& services) const;
     std::string FightFingerprint(const BattleView& view) const;
     void WatchProgress(const std::string& fingerprint, double now, double timeout, const std::string& what);
     std::string ScreenName(GameState state) const;
@@ -90,6 +99,7 @@ private:
     GameState _state = GameState::LevelLoading;
     double _stateSince = 0.0;
     int _framesToPopupCheck = 0;
+    int _framesToScreenLook = 0;
     bool _popupOpen = false;
     int _framesStickLost = 0;
     std::string _fingerprint;
