@@ -10,6 +10,7 @@
 #include "game/core/ContentLoader.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/GameSystems.h"
+#include "game/gameplay/rage/RageModeButton.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/services/ads/sdk/IAdMediationSdk.h"
 #include "game/services/vexaro/VexaroContext.h"
@@ -144,6 +145,7 @@ void AutoplayBot::PlayLevel(engine::UiSystem& ui, const Services& services) {
             if (!IsStuck()) PassScreens(ui, look, now);
             return;
         }
+        UseRage(ui);
     }
     const BattleView view = _reader.Read(GetWorld());
     WatchProgress(FightFingerprint(view), now, kFightTimeout, EnemyName(view));
@@ -171,6 +173,20 @@ bool AutoplayBot::HoldStick(engine::UiSystem& ui, const Services& services) {
         }
     }
     return joystick->IsPressed();
+}
+
+void AutoplayBot::UseRage(engine::UiSystem& ui) {
+    if (!_rage) _rage = GetWorld().FindFirstOfType<RageModeButton>(true);
+    RageModeButton* rage = _rage.Get();
+    // A full gauge is free to use (and the first one holds the game slowed until it is); an empty
+    // one would ask for a video in the middle of the fight.
+    if (!rage || !rage->IsFull() || !rage->IsPressable()) return;
+    if (engine::Button* button = rage->GetEntity().GetComponentInChildren<engine::Button>()) {
+        if (engine::UiQuery::Press(ui, *button, BotFinger::kSecondPointerId)) {
+            engine::Log::Info("autoplay: pressed the rage button");
+            _pressed.push_back(button->GetEntity().Name());
+        }
+    }
 }
 
 bool AutoplayBot::PassScreens(engine::UiSystem& ui, const ScreenLook& look, double now) {

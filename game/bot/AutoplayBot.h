@@ -23,12 +23,13 @@ namespace game {
 class ContentLoader;
 class GameSaveManager;
 class GameStateManager;
+class RageModeButton;
 class UIFacade;
 
 // The built-in player of `--autoplay`. Like a player with one finger it starts each level with a
 // press on the play area, keeps that finger on the joystick to swing the weapon at the enemies and
-// over the pickups (PlayPlanner), and presses the buttons of the screens between levels
-// (ScreenPilot). When the run stops moving on, the same screen for too long or a fight where
+// over the pickups (PlayPlanner), presses the rage button with a second finger once its gauge is
+// full, and presses the buttons of the screens between levels (ScreenPilot). When the run stops moving on, the same screen for too long or a fight where
 // nobody is hurt any more, it gives up and says where: the session then stops with
 // "stuck: <that>". It lives on the persistent scene for the whole run; its draws come from its
 // own generator seeded from the world's.
@@ -77,6 +78,7 @@ private:
     void PlayMenu(engine::UiSystem& ui, const ScreenLook& look, double now);
     void PlayLevel(engine::UiSystem& ui, const Services& services);
     bool HoldStick(engine::UiSystem& ui, const Services& services);
+    void UseRage(engine::UiSystem& ui);
     // Presses what the pilot chooses; returns whether something was pressed.
     bool PassScreens(engine::UiSystem& ui, const ScreenLook& look, double now);
     std::string ScreensFingerprint(const ScreenLook& look, const Services& services) const;
@@ -95,6 +97,7 @@ private:
     engine::Ref<UIFacade> _facade;
     engine::Ref<ContentLoader> _loader;
     engine::Ref<GameSaveManager> _save;
+    engine::Ref<RageModeButton> _rage;
     engine::Ref<engine::Entity> _level;
     GameState _state = GameState::LevelLoading;
     double _stateSince = 0.0;

@@ -18,6 +18,8 @@ class BotFinger {
 public:
     // Pointer id of the bot's finger, apart from the mouse's and the first touches.
     static constexpr int kPointerId = 41;
+    // A second finger, for a button pressed while the first one holds the stick.
+    static constexpr int kSecondPointerId = 42;
 
     bool IsDown() const { return _pressPoint.has_value(); }
     // Where the finger went down; the joystick's centre while it holds the stick.

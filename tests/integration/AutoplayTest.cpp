@@ -26,12 +26,7 @@
 namespace game {
 namespace {
 
-// The sanitizer build runs the game several times slower; its long run plays fewer levels.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kLongRunLevels = 2;
-#else
 constexpr int kLongRunLevels = 5;
-#endif
 
 class TempFolder {
 public:
