@@ -33,29 +33,25 @@ void PlayPlanner::NewLevel() {
 
 glm::vec2 PlayPlanner::Plan(const BattleView& view, double now, engine::Random& random) {
     const glm::vec2 wished = Choose(view, now, random);
-    glm::vec2 push = wished;
-    if (view.HasPlayer && PullFree(Flat(view.Weapon), wished, now, random, push)) return push;
-    return wished;
+    if (!view.HasPlayer) return wished;
+    return PullFree(Flat(view.Weapon), wished, now, random).value_or(wished);
 }
 
-bool PlayPlanner::PullFree(const glm::vec2& weapon, const glm::vec2& wished, double now, engine::Random& random,
-                           glm::vec2& push) {
-    if (now < _pullUntil) {
-        push = _pull;
-        return true;
-    }
+std::optional<glm::vec2> PlayPlanner::PullFree(const glm::vec2& weapon, const glm::vec2& wished, double now,
+                                               engine::Random& random) {
+    if (now < _pullUntil) return _pull;
     if (_anchorSince < 0.0 || glm::length(weapon - _anchor) >= kStuckDistance) {
         _anchor = weapon;
         _anchorSince = now;
-        return false;
+        return std::nullopt;
     }
-    if (now - _anchorSince < kStuckSeconds || glm::length(wished) < 0.5f) return false;
+    // A weapon at rest because it was asked to rest is not held fast.
+    if (now - _anchorSince < kStuckSeconds || glm::length(wished) < 0.5f) return std::nullopt;
     // Held fast: back off from the way it was pushing, turned well to one side.
     _pull = BotSteering::Rotate(-BotSteering::Full(wished), random.Range(-1.2f, 1.2f));
     _pullUntil = now + kPullFreeSeconds;
     _anchorSince = now;
-    push = _pull;
-    return true;
+    return _pull;
 }
 
 glm::vec2 PlayPlanner::Choose(const BattleView& view, double now, engine::Random& random) {

@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <set>
-#include <string_view>
 
 namespace engine {
 class Random;
@@ -65,9 +65,9 @@ private:
     glm::vec2 ChoosePart(const BattleView::Enemy& enemy, float floor, engine::Random& random);
     glm::vec2 Wander(double now) const;
     glm::vec2 Choose(const BattleView& view, double now, engine::Random& random);
-    // Watches the weapon; true while it is being pulled free, with the push to use.
-    bool PullFree(const glm::vec2& weapon, const glm::vec2& wished, double now, engine::Random& random,
-                  glm::vec2& push);
+    // Watches the weapon; the push that pulls it free while it is held fast.
+    std::optional<glm::vec2> PullFree(const glm::vec2& weapon, const glm::vec2& wished, double now,
+                                      engine::Random& random);
 
     Goal _goal = Goal::Wander;
     SwingPlanner _swing;
