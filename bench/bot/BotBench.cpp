@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/bot/AutoplayBot.h"
-#include "game/core/ContentLoader.h"
 #include "game/core/GameSession.h"
 #include "game/core/GameSystems.h"
 #include "game/core/LevelManager.h"
@@ -26,8 +25,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kSimulatedSeconds = 60.0;
-constexpr int kLeastEnemies = 10;
-constexpr const char* kBenchLevelKey = "BenchLevels/Arena_10";
 
 // Times the physics world's steps: a marker runs just before it in the frame loop's physics phase
 // and another just after it.
@@ -89,19 +86,17 @@ int EnemiesIn(const std::filesystem::path& levelFile) {
     return enemies;
 }
 
-// The shipped level with the most enemies when it has enough of them, else the bench's arena.
+// The shipped level with the most enemies (the heaviest has ten).
 std::string HeaviestLevel(int& enemies) {
-    std::string key = kBenchLevelKey;
-    enemies = EnemiesIn(std::filesystem::path(BRIM_BENCH_LEVELS) / "Arena_10.json");
-    int heaviest = 0;
+    std::string key;
+    enemies = 0;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(BRIM_CONTENT_DIR) / "levels")) {
         const int count = EnemiesIn(entry.path());
-        if (count >= kLeastEnemies && count > heaviest) {
-            heaviest = count;
+        if (count > enemies) {
+            enemies = count;
             key = "Levels/" + entry.path().stem().string();
         }
     }
-    if (heaviest > 0) enemies = heaviest;
     return key;
 }
 
@@ -130,7 +125,6 @@ void BM_BotPlaysHeaviestLevel(benchmark::State& state) {
             game::GameSession session(options);
             session.Boot();
             engine::World& world = session.GetWorld();
-            world.FindFirstOfType<game::ContentLoader>(true)->Assets().Mount("BenchLevels", BRIM_BENCH_LEVELS);
             world.FindFirstOfType<game::LevelManager>(true)->SetDebugLevel(level);
             KillCounter& counter = world.PersistentScene().CreateEntity("KillCounter").AddComponent<KillCounter>();
             PhysicsTimer timer;
