@@ -4,12 +4,12 @@
 // the components' own physics-step hooks, the bot, the UI layout and the null renderer).
 
 #include "engine/core/World.h"
+#include "engine/json/SafeJson.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/bot/AutoplayBot.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameSession.h"
 #include "game/core/GameSystems.h"
 #include "game/core/LevelManager.h"
-#include "game/core/EventManager.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -76,10 +75,10 @@ private:
 };
 
 int EnemiesIn(const std::filesystem::path& levelFile) {
-    std::ifstream in(levelFile);
-    const nlohmann::json level = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json level;
+    std::string error;
     int enemies = 0;
-    if (!level.is_object() || !level.contains("objects")) return 0;
+    if (!engine::ReadJsonFile(levelFile, level, error) || !level.is_object() || !level.contains("objects")) return 0;
     for (const nlohmann::json& object : level["objects"]) {
         if (object.value("template", "").rfind("Enemies/", 0) == 0) ++enemies;
     }

@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "engine/json/SafeJson.h"
 #include "engine/ui/Button.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/bot/ScreenPilot.h"
@@ -101,8 +102,15 @@ SessionSummary PlayOn(GameSession& session, double seconds) {
 }
 
 // The summary as JSON without the one field that depends on the machine.
+nlohmann::json Parsed(const std::string& text) {
+    nlohmann::json json;
+    std::string error;
+    EXPECT_TRUE(engine::ParseJsonSafe(text, json, error)) << error;
+    return json;
+}
+
 nlohmann::json Comparable(const SessionSummary& summary) {
-    nlohmann::json json = nlohmann::json::parse(summary.ToJson());
+    nlohmann::json json = Parsed(summary.ToJson());
     json.erase("wall_seconds");
     return json;
 }
@@ -111,7 +119,7 @@ std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
     std::vector<nlohmann::json> lines;
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
+        if (!line.empty()) lines.push_back(Parsed(line));
     }
     return lines;
 }
@@ -150,8 +158,10 @@ TEST(AutoplayTest, PlaysLevelsThroughTheCompletionScreensWithEachLevelReported) 
     EXPECT_EQ(summary.stopReason, "levels");
     EXPECT_EQ(summary.levelsCompleted, kLongRunLevels);
     EXPECT_EQ(summary.overallLevel, kLongRunLevels);
-    std::ifstream save(data.path / "SaveData.json");
-    EXPECT_EQ(nlohmann::json::parse(save).at("OverallLevel"), kLongRunLevels);
+    nlohmann::json save;
+    std::string error;
+    ASSERT_TRUE(engine::ReadJsonFile(data.path / "SaveData.json", save, error)) << error;
+    EXPECT_EQ(save.value("OverallLevel", -1), kLongRunLevels);
 
     // Every level starts before it completes, and the levels complete in order; a level lost and
     // reloaded starts again.
