@@ -14,8 +14,19 @@ struct CommandLine {
     bool dataDirGiven = false;
 };
 
-// Parses the arguments after the program name. On a bad or unknown argument returns false and sets
-// error to one line that names it.
-bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error);
+// What the command line asks for. Help and Version carry the text to print and exit 0; Error carries
+// one line that names the bad argument and exits 2.
+enum class CommandLineAction { Run, Help, Version, Error };
+
+struct CommandLineResult {
+    CommandLineAction action = CommandLineAction::Run;
+    std::string text;
+};
+
+// Parses the arguments after the program name into out.
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args, CommandLine& out);
+
+// The usage lines that --help starts with.
+std::string Usage();
 
 }  // namespace app

@@ -10,10 +10,13 @@
 
 int main(int argc, char** argv) {
     app::CommandLine commandLine;
-    std::string error;
-    if (!app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), commandLine, error)) {
-        std::fprintf(stderr, "brimwarden: %s\n", error.c_str());
-        return 2;
+    const app::CommandLineResult parsed =
+        app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), commandLine);
+    switch (parsed.action) {
+        case app::CommandLineAction::Help:
+        case app::CommandLineAction::Version: std::cout << parsed.text << std::flush; return 0;
+        case app::CommandLineAction::Error: std::fprintf(stderr, "brimwarden: %s\n", parsed.text.c_str()); return 2;
+        case app::CommandLineAction::Run: break;
     }
     engine::Log::SetLevel(commandLine.logLevel);
     if (!commandLine.dataDirGiven) {

@@ -197,6 +197,10 @@ SessionSummary GameSession::Run() {
     Boot();
     std::string reason;
     while ((reason = StopReason()).empty()) Step();
+    if (!_options.screenshotPath.empty() && !_screenshotTaken) {
+        engine::Log::Warning("no screenshot written: the run stopped ({}) before second {}", reason,
+                             _options.screenshotAt);
+    }
     return Summarize(reason);
 }
 
