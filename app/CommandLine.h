@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/log/Log.h"
-#include "game/core/GameSession.h"
+#include "game/session/GameSession.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/DataFolder.h"
-#include "game/core/GameSession.h"
+#include "game/session/GameSession.h"
 
 #include <cstdio>
 #include <exception>

@@ -6,10 +6,10 @@
 #include "engine/core/World.h"
 #include "engine/json/SafeJson.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameSession.h"
-#include "game/core/GameSystems.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameSystems.h"
 #include "game/core/LevelManager.h"
+#include "game/session/GameSession.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

@@ -1,5 +1,5 @@
 #include "engine/core/World.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 
 #include <benchmark/benchmark.h>
 

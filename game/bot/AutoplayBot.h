@@ -3,11 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "game/base/GameState.h"
 #include "game/bot/BattleReader.h"
 #include "game/bot/BotFinger.h"
 #include "game/bot/PlayPlanner.h"
 #include "game/bot/ScreenPilot.h"
-#include "game/core/GameState.h"
 #include "game/ui/ScreenQuery.h"
 
 #include <string>

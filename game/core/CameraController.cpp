@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/core/camera/CameraBrain.h"
 #include "game/core/camera/VirtualCamera.h"
 #include "game/services/config/RemoteConfigs.h"

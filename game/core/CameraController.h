@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/sequence/Sequence.h"
+#include "game/base/IResetable.h"
 #include "game/core/CameraType.h"
-#include "game/core/IResetable.h"
 #include "game/core/camera/CameraSettings.h"
 
 #include <array>

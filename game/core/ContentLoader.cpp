@@ -2,14 +2,14 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameSceneInstaller.h"
+#include "game/base/EventManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/level/EnvironmentBuilder.h"
 #include "game/core/level/EnvironmentFileReader.h"
 #include "game/core/level/LevelBuilder.h"
 #include "game/core/level/LevelFacade.h"
 #include "game/core/level/LevelFileReader.h"
+#include "game/session/GameSceneInstaller.h"
 #include "game/ui/loading/LoadingCanvas.h"
 
 namespace game {

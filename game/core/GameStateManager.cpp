@@ -1,9 +1,9 @@
 #include "game/core/GameStateManager.h"
 
+#include "game/base/EventManager.h"
 #include "game/common/audio/AudioSourceManager.h"
 #include "game/common/haptics/VibrationService.h"
 #include "game/core/CameraController.h"
-#include "game/core/EventManager.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/services/analytics/AnalyticsEventSender.h"
 #include "game/ui/UIFacade.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/sequence/Sequence.h"
-#include "game/core/GameState.h"
-#include "game/core/IResetable.h"
+#include "game/base/GameState.h"
+#include "game/base/IResetable.h"
 
 namespace game {
 

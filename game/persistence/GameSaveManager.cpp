@@ -2,7 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/core/LevelManager.h"
 #include "game/persistence/SerializationManager.h"
 #include "game/progression/shop/ShopService.h"

@@ -4,9 +4,9 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/tween/TweenSystem.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameSystems.h"
 #include "game/core/GameStateManager.h"
-#include "game/core/GameSystems.h"
 
 #include <fmt/format.h>
 

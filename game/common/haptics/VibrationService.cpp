@@ -3,7 +3,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
-#include "game/core/GameSystems.h"
+#include "game/base/GameSystems.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 
 namespace game {
 

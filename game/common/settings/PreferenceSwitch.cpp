@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameSystems.h"
+#include "game/base/GameSystems.h"
 
 namespace game {
 

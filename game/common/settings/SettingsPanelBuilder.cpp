@@ -5,11 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/base/GameSystems.h"
 #include "game/common/audio/AudioSourceManager.h"
 #include "game/common/haptics/ButtonVibration.h"
 #include "game/common/haptics/VibrationService.h"
 #include "game/common/settings/SoundSwitch.h"
-#include "game/core/GameSystems.h"
 
 namespace game {
 

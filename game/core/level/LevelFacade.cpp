@@ -1,6 +1,6 @@
 #include "game/core/level/LevelFacade.h"
 
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/services/config/RemoteConfigs.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/core/level/ProgressController.h"
 
 #include "engine/di/Container.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/core/LevelManager.h"
 #include "game/persistence/GameSaveManager.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameSystems.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameSystems.h"
 #include "game/gameplay/enemy/EnemyFacade.h"
 #include "game/gameplay/enemy/EnemyHealthController.h"
 #include "game/gameplay/enemy/SeparatedPart.h"

@@ -1,9 +1,9 @@
 #include "game/gameplay/enemy/EnemyContent.h"
 
-#include "game/core/ProjectInstaller.h"
 #include "game/gameplay/enemy/EnemyBuilder.h"
 #include "game/gameplay/enemy/EnemySettings.h"
 #include "game/gameplay/enemy/EnemyStats.h"
+#include "game/session/ProjectInstaller.h"
 
 #include <array>
 #include <string>

@@ -1,11 +1,11 @@
 #include "game/gameplay/enemy/EnemyFacade.h"
 
 #include "engine/core/World.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameSystems.h"
 #include "game/common/audio/AudioSourceManager.h"
 #include "game/common/haptics/VibrationService.h"
 #include "game/core/CameraController.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameSystems.h"
 #include "game/gameplay/enemy/EnemyBodyPart.h"
 #include "game/gameplay/enemy/EnemyBodyPartController.h"
 #include "game/gameplay/enemy/EnemyBomber.h"

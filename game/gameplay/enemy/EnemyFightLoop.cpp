@@ -3,7 +3,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/gameplay/enemy/EnemyBomber.h"
 #include "game/gameplay/enemy/EnemyFacade.h"
 #include "game/gameplay/enemy/EnemyType.h"

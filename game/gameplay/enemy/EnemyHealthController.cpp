@@ -1,7 +1,7 @@
 #include "game/gameplay/enemy/EnemyHealthController.h"
 
 #include "engine/core/Entity.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/core/GameStateManager.h"
 #include "game/gameplay/enemy/EnemyStats.h"
 #include "game/gameplay/player/HealthBarUI.h"

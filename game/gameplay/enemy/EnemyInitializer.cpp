@@ -1,7 +1,7 @@
 #include "game/gameplay/enemy/EnemyInitializer.h"
 
 #include "engine/log/Log.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/core/GameStateManager.h"
 #include "game/gameplay/enemy/EnemyFacade.h"
 #include "game/gameplay/level/CollectedBlocksController.h"

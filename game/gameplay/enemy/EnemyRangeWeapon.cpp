@@ -1,7 +1,7 @@
 #include "game/gameplay/enemy/EnemyRangeWeapon.h"
 
 #include "engine/core/World.h"
-#include "game/core/GameSystems.h"
+#include "game/base/GameSystems.h"
 #include "game/gameplay/enemy/EnemyType.h"
 #include "game/gameplay/enemy/GamePools.h"
 #include "game/gameplay/enemy/Projectile.h"

@@ -1,7 +1,7 @@
 #include "game/gameplay/enemy/EnemyShooter.h"
 
 #include "engine/core/World.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 
 #include <algorithm>
 

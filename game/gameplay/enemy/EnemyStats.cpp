@@ -1,7 +1,7 @@
 #include "game/gameplay/enemy/EnemyStats.h"
 
 #include "engine/log/Log.h"
-#include "game/core/GameSystems.h"
+#include "game/base/GameSystems.h"
 #include "game/services/config/RemoteConfigs.h"
 
 namespace game {

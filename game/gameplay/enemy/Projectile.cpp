@@ -2,7 +2,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
-#include "game/core/GameSystems.h"
+#include "game/base/GameSystems.h"
 #include "game/gameplay/enemy/GamePools.h"
 #include "game/gameplay/ragdoll/DamageSources.h"
 #include "game/gameplay/ragdoll/PlayerRagdollCollider.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameSystems.h"
+#include "game/base/GameSystems.h"
 
 namespace game {
 

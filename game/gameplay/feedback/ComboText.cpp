@@ -3,8 +3,8 @@
 #include "engine/core/Entity.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameSystems.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameSystems.h"
 #include "game/gameplay/feedback/LabelFit.h"
 #include "game/ui/framework/UiFactory.h"
 

@@ -3,8 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/base/EventManager.h"
 #include "game/common/haptics/VibrationService.h"
-#include "game/core/EventManager.h"
 
 namespace game {
 

@@ -3,10 +3,6 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/common/audio/AudioSourceManager.h"
-#include "game/persistence/GameSaveManager.h"
-#include "game/ui/UIFacade.h"
-#include "game/ui/currency/CurrencyAnimator.h"
-#include "game/core/ProjectInstaller.h"
 #include "game/gameplay/level/Coin.h"
 #include "game/gameplay/level/Gem.h"
 #include "game/gameplay/level/HazardBuilder.h"
@@ -14,6 +10,10 @@
 #include "game/gameplay/level/ParticleSystems.h"
 #include "game/gameplay/level/PickupBuilder.h"
 #include "game/gameplay/level/PropBuilder.h"
+#include "game/persistence/GameSaveManager.h"
+#include "game/session/ProjectInstaller.h"
+#include "game/ui/UIFacade.h"
+#include "game/ui/currency/CurrencyAnimator.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/gameplay/player/PlayerHealthController.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -1,12 +1,12 @@
 #include "game/gameplay/player/PlayerContent.h"
 
-#include "game/core/ProjectInstaller.h"
 #include "game/gameplay/player/HeroBuilder.h"
 #include "game/gameplay/player/PlayerJoystick.h"
 #include "game/gameplay/ragdoll/EnemyRagdollCollider.h"
 #include "game/gameplay/ragdoll/EnemyRagdollController.h"
 #include "game/gameplay/ragdoll/HumanoidBuilder.h"
 #include "game/gameplay/ragdoll/PhysicsLayers.h"
+#include "game/session/ProjectInstaller.h"
 
 namespace game {
 

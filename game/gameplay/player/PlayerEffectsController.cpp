@@ -1,6 +1,6 @@
 #include "game/gameplay/player/PlayerEffectsController.h"
 
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 
 namespace game {
 

@@ -3,11 +3,11 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameSystems.h"
 #include "game/common/haptics/VibrationService.h"
 #include "game/common/haptics/Vignette.h"
-#include "game/core/EventManager.h"
 #include "game/core/GameStateManager.h"
-#include "game/core/GameSystems.h"
 #include "game/gameplay/player/HealthBarUI.h"
 #include "game/gameplay/ragdoll/IDamageFlash.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/FloatingJoystick.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/core/GameStateManager.h"
 #include "game/gameplay/player/MovementSettingsSwitcher.h"
 #include "game/ui/UIFacade.h"

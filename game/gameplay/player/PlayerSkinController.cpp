@@ -1,7 +1,7 @@
 #include "game/gameplay/player/PlayerSkinController.h"
 
 #include "engine/log/Log.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/persistence/GameSaveManager.h"
 
 #include <algorithm>

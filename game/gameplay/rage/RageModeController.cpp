@@ -2,8 +2,8 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
+#include "game/base/EventManager.h"
 #include "game/core/CameraController.h"
-#include "game/core/EventManager.h"
 #include "game/gameplay/player/PlayerEffectsController.h"
 #include "game/gameplay/rage/RageModeButton.h"
 

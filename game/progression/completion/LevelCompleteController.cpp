@@ -1,7 +1,7 @@
 #include "game/progression/completion/LevelCompleteController.h"
 
 #include "engine/core/Entity.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/level/PlaceholderObject.h"
 #include "game/gameplay/enemy/EnemyFacade.h"

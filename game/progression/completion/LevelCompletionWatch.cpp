@@ -1,8 +1,8 @@
 #include "game/progression/completion/LevelCompletionWatch.h"
 
 #include "engine/core/Entity.h"
+#include "game/base/EventManager.h"
 #include "game/core/ContentLoader.h"
-#include "game/core/EventManager.h"
 #include "game/core/GameStateManager.h"
 #include "game/progression/completion/LevelCompleteController.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/services/ads/DisconnectionAdRequester.h"
 #include "game/services/ads/InternetChecker.h"
 #include "game/services/ads/InterstitialShower.h"

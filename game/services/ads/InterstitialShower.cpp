@@ -1,7 +1,7 @@
 #include "game/services/ads/InterstitialShower.h"
 
 #include "engine/core/World.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/analytics/AnalyticsEventSender.h"
 

@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRaycaster.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/ui/framework/UIAnimationSequence.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/sequence/Sequence.h"
-#include "game/core/IResetable.h"
+#include "game/base/IResetable.h"
 
 namespace engine {
 class Canvas;

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycaster.h"
-#include "game/core/GameSystems.h"
+#include "game/base/GameSystems.h"
 #include "game/ui/framework/ButtonAnimationController.h"
 #include "game/ui/framework/UIFade.h"
 #include "game/ui/framework/UIScale.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/Entity.h"
 #include "engine/log/Log.h"
+#include "game/base/EventManager.h"
 #include "game/core/ContentLoader.h"
-#include "game/core/EventManager.h"
 #include "game/core/GameStateManager.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/completion/LevelCompleteRewards.h"

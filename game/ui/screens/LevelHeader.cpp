@@ -2,7 +2,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/ui/Text.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/ui/framework/UiFactory.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/screens/MainMenuScreen.h"
 
 #include "engine/ui/Button.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/ui/framework/UIScale.h"
 
 namespace game {

@@ -3,11 +3,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/haptics/NullHapticsBackend.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameSystems.h"
 #include "game/common/audio/AudioSourceManager.h"
 #include "game/common/haptics/VibrationService.h"
-#include "game/core/EventManager.h"
 #include "game/core/GameStateManager.h"
-#include "game/core/GameSystems.h"
 #include "tests/engine/prefs/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "game/common/audio/AudioSourceManager.h"
-#include "game/core/GameSession.h"
 #include "game/core/GameStateManager.h"
+#include "game/session/GameSession.h"
 #include "tests/engine/prefs/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/core/level/LevelBuilder.h"
 #include "game/core/level/LevelFacade.h"
 #include "game/core/level/LevelFileReader.h"

@@ -2,12 +2,12 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "game/base/EventManager.h"
 #include "game/core/ContentLoader.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameSession.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/LevelManager.h"
 #include "game/persistence/GameSaveManager.h"
+#include "game/session/GameSession.h"
 #include "tests/engine/content/TempContentFolder.h"
 
 #include <functional>

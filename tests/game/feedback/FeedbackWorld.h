@@ -4,8 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameSystems.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameSystems.h"
 #include "tests/engine/content/TempContentFolder.h"
 
 #include <memory>

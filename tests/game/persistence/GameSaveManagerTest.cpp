@@ -1,5 +1,5 @@
 #include "engine/core/World.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/core/LevelManager.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/persistence/SerializationManager.h"

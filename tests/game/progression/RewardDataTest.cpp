@@ -2,7 +2,7 @@
 #include "engine/content/ContentNode.h"
 #include "engine/core/World.h"
 #include "engine/prefs/DataFolder.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/core/LevelManager.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/completion/BarPointer.h"

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/services/vexaro/VexaroContext.h"
 
 #include <nlohmann/json.hpp>

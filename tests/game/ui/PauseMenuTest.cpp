@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiQuery.h"
-#include "game/core/GameSession.h"
+#include "game/session/GameSession.h"
 #include "game/ui/PauseMenu.h"
 
 #include <gtest/gtest.h>

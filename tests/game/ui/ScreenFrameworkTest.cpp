@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRaycaster.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/ui/framework/BaseMenuScreen.h"
 #include "game/ui/framework/UIAnimationSequence.h"
 #include "tests/game/ui/UiTestWorld.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/ui/framework/BaseMenuScreen.h"
 #include "game/ui/framework/UIAnimationSequence.h"
 

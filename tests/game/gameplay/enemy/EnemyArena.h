@@ -7,13 +7,12 @@
 #include "engine/json/SafeJson.h"
 #include "engine/physics/Contact.h"
 #include "engine/pool/ObjectPool.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameSystems.h"
 #include "game/common/audio/AudioSourceManager.h"
 #include "game/core/CameraController.h"
 #include "game/core/ContentLoader.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameSession.h"
 #include "game/core/GameStateManager.h"
-#include "game/core/GameSystems.h"
 #include "game/gameplay/enemy/EnemyBodyPart.h"
 #include "game/gameplay/enemy/EnemyBodyPartController.h"
 #include "game/gameplay/enemy/EnemyBuilder.h"
@@ -22,6 +21,7 @@
 #include "game/gameplay/enemy/EnemyInitializer.h"
 #include "game/gameplay/enemy/EnemySettings.h"
 #include "game/persistence/GameSaveManager.h"
+#include "game/session/GameSession.h"
 #include "tests/engine/content/TempContentFolder.h"
 
 #include <gtest/gtest.h>

@@ -5,12 +5,12 @@
 #include "engine/json/SafeJson.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/base/EventManager.h"
 #include "game/core/ContentLoader.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameSession.h"
 #include "game/core/GameStateManager.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/completion/LevelCompleteController.h"
+#include "game/session/GameSession.h"
 #include "tests/engine/content/TempContentFolder.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,9 @@
 #include "engine/input/FloatingJoystick.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameSession.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameSystems.h"
 #include "game/core/GameStateManager.h"
-#include "game/core/GameSystems.h"
 #include "game/gameplay/player/HeroBuilder.h"
 #include "game/gameplay/player/MovementSettingsSwitcher.h"
 #include "game/gameplay/player/PlayerHealthController.h"
@@ -15,6 +14,7 @@
 #include "game/gameplay/ragdoll/HumanoidBuilder.h"
 #include "game/gameplay/ragdoll/SetupPhysicalBody.h"
 #include "game/persistence/GameSaveManager.h"
+#include "game/session/GameSession.h"
 #include "tests/engine/content/TempContentFolder.h"
 
 #include <gtest/gtest.h>

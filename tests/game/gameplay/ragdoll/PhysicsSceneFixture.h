@@ -4,8 +4,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameSystems.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameSystems.h"
 #include "tests/engine/prefs/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

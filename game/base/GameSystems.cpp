@@ -1,4 +1,4 @@
-#include "game/core/GameSystems.h"
+#include "game/base/GameSystems.h"
 
 #include "engine/log/Log.h"
 #include "engine/render/NullRenderBackend.h"

@@ -1,6 +1,6 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/ProjectInstaller.h"
+#include "game/session/ProjectInstaller.h"
 
 #include "game/core/ContentLoader.h"
 #include "game/core/LevelManager.h"

@@ -1,18 +1,18 @@
-#include "game/core/GameSession.h"
+#include "game/session/GameSession.h"
 
 #include "engine/log/Log.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/window/Window.h"
+#include "game/base/EventManager.h"
 #include "game/bot/AutoplayBot.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameBootstrap.h"
-#include "game/core/GameContent.h"
 #include "game/core/GameStateManager.h"
 #include "game/debug/FrameRateDisplay.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/services/vexaro/VexaroContext.h"
 #include "game/services/vexaro/VexaroRoot.h"
+#include "game/session/GameBootstrap.h"
+#include "game/session/GameContent.h"
 #include "game/ui/PauseMenu.h"
 
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "game/core/GameSceneInstaller.h"
+#include "game/session/GameSceneInstaller.h"
 
 #include "game/common/audio/AudioSourceManager.h"
 #include "game/core/CameraController.h"

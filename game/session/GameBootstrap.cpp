@@ -1,6 +1,6 @@
-#include "game/core/GameBootstrap.h"
+#include "game/session/GameBootstrap.h"
 
-#include "game/core/ProjectInstaller.h"
+#include "game/session/ProjectInstaller.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/content/Templates.h"
 #include "engine/core/World.h"
-#include "game/core/GameSystems.h"
+#include "game/base/GameSystems.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "game/core/GameInitializer.h"
+#include "game/session/GameInitializer.h"
 
 #include "engine/core/World.h"
+#include "game/base/EventManager.h"
 #include "game/core/ContentLoader.h"
-#include "game/core/EventManager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "game/core/EventName.h"
+#include "game/base/EventName.h"
 
 #include <array>
 #include <cstring>

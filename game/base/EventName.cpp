@@ -1,4 +1,4 @@
-#include "game/core/EventName.h"
+#include "game/base/EventName.h"
 
 #include <array>
 
