@@ -2,7 +2,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/NullRenderBackend.h"
-#include "game/common/haptics/VibrationService.h"
 
 namespace game {
 
@@ -38,11 +37,9 @@ GameSystems::GameSystems(engine::World& world, const Options& options) : _world(
     // The UI lays out and builds its draw list before the renderer draws it.
     _world.AddSystem(*_ui);
     _world.AddSystem(*_render);
-    VibrationService::Bind(*this);
 }
 
 GameSystems::~GameSystems() {
-    VibrationService::Unbind();
     _world.RemoveSystem(*_render);
     _world.RemoveSystem(*_ui);
     _world.RemoveSystem(*_haptics);

@@ -9,7 +9,6 @@
 #include "game/core/level/LevelBuilder.h"
 #include "game/core/level/LevelFacade.h"
 #include "game/core/level/LevelFileReader.h"
-#include "game/session/GameSceneInstaller.h"
 #include "game/ui/loading/LoadingCanvas.h"
 
 namespace game {
@@ -32,9 +31,9 @@ void ContentLoader::Construct(LevelManager& levelManager, LoadingCanvas& loading
     _loadingCanvas = &loadingCanvas;
 }
 
-void ContentLoader::SetContent(const engine::Templates& templates, std::string gameSceneKey) {
+void ContentLoader::SetContent(const engine::Templates& templates, SceneInstaller installGameScene) {
     _templates = &templates;
-    _gameSceneKey = std::move(gameSceneKey);
+    _installGameScene = std::move(installGameScene);
 }
 
 void ContentLoader::OnCreated() { _assets.Attach(GetWorld()); }
@@ -57,11 +56,12 @@ void ContentLoader::ResetLevel() { StartSequence(ResetLevelSequence()); }
 engine::Sequence ContentLoader::GameSceneSequence() {
     const double started = Now();
     engine::AsyncOperation operation =
-        _assets.LoadSceneAsync(*_templates, _gameSceneKey, engine::SceneLoadMode::Single,
-                               [this](engine::Scene& scene) { GameSceneInstaller::Install(scene, *_templates); });
+        _assets.LoadSceneAsync(*_templates, kGameSceneKey, engine::SceneLoadMode::Single, [this](engine::Scene& scene) {
+            if (_installGameScene) _installGameScene(scene);
+        });
     co_await operation.Completion();
     if (!operation.Succeeded()) {
-        engine::Log::Error("Game scene [{}] failed to load: {}", _gameSceneKey, operation.Error());
+        engine::Log::Error("Game scene [{}] failed to load: {}", kGameSceneKey, operation.Error());
         co_return;
     }
     engine::Log::Info("Game scene loaded in {} sec.", Seconds(Now() - started));

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/sequence/Sequence.h"
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -21,13 +22,18 @@ class LoadingCanvas;
 class ContentLoader : public engine::Component {
 public:
     static constexpr const char* kContentParentTag = "ContentParent";
+    // The key of the game scene; features extend it with what they add to every game scene.
+    static constexpr const char* kGameSceneKey = "Scenes/Game";
+    // Binds the game scene's services while the scene is made, before its objects are created.
+    using SceneInstaller = std::function<void(engine::Scene&)>;
 
     // Mounts the game's level and environment folders.
     ContentLoader();
 
     void Construct(LevelManager& levelManager, LoadingCanvas& loadingCanvas);
-    // The content this loader reads its scenes and templates from, and the game scene's key.
-    void SetContent(const engine::Templates& templates, std::string gameSceneKey);
+    // The content this loader reads its scenes and templates from, and what installs the game
+    // scene's services (the session's installer, which knows every feature).
+    void SetContent(const engine::Templates& templates, SceneInstaller installGameScene);
     void OnCreated() override;
     void OnDestroyed() override;
 
@@ -62,7 +68,7 @@ private:
     LevelManager* _levelManager = nullptr;
     LoadingCanvas* _loadingCanvas = nullptr;
     const engine::Templates* _templates = nullptr;
-    std::string _gameSceneKey;
+    SceneInstaller _installGameScene;
     engine::Scene* _gameScene = nullptr;
     engine::Transform* _contentParentTransform = nullptr;
     engine::Ref<engine::Entity> _loadedLevel;

@@ -17,7 +17,6 @@
 #include "game/services/ads/InterstitialShower.h"
 #include "game/services/purchase/InAppPurchaseService.h"
 #include "game/session/GameInitializer.h"
-#include "game/session/ProjectInstaller.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/UIFacade.h"
 #include "game/ui/currency/CurrencyAnimator.h"
@@ -65,7 +64,7 @@ void RegisterGameContent(engine::Templates& templates) {
     RegisterService<InAppPurchaseService>(templates, "Services/InAppPurchaseService", "InAppPurchaseService");
     RegisterService<GameStateManager>(templates, "Services/GameStateManager", "GameStateManager");
     templates.RegisterScene("Scenes/Start", BuildStartScene);
-    templates.RegisterScene(ProjectInstaller::kGameSceneKey, BuildGameScene);
+    templates.RegisterScene(ContentLoader::kGameSceneKey, BuildGameScene);
     RegisterLevelContent(templates);
     RegisterPlayerContent(templates);
     RegisterEnemyContent(templates);

@@ -6,6 +6,7 @@
 #include "engine/window/Window.h"
 #include "game/base/EventManager.h"
 #include "game/bot/AutoplayBot.h"
+#include "game/common/haptics/VibrationService.h"
 #include "game/core/GameStateManager.h"
 #include "game/debug/FrameRateDisplay.h"
 #include "game/persistence/GameSaveManager.h"
@@ -55,12 +56,14 @@ GameSession::GameSession(SessionOptions options) : _options(std::move(options)) 
         systems.screenSize = glm::vec2(_window->Size());
     }
     _systems = std::make_unique<GameSystems>(*_world, systems);
+    VibrationService::Bind(*_systems);
     RegisterGameContent(_templates);
 }
 
 GameSession::~GameSession() {
     _world->Shutdown();
     _vexaro.reset();
+    VibrationService::Unbind();
     _systems.reset();
     _world.reset();
     _glBackend.reset();

@@ -6,6 +6,7 @@
 #include "game/persistence/SettingsSaveManager.h"
 #include "game/progression/shop/ShopService.h"
 #include "game/services/purchase/InAppPurchaseService.h"
+#include "game/session/GameSceneInstaller.h"
 #include "game/ui/loading/LoadingCanvas.h"
 
 namespace game {
@@ -31,7 +32,9 @@ void ProjectInstaller::Install(engine::World& world, const engine::Templates& te
         BindNew<GameSaveManager>(world, templates, "Services/GameSaveManager");
         BindNew<SettingsSaveManager>(world, templates, "Services/SettingsSaveManager");
         ContentLoader& contentLoader = scene.CreateEntity("ContentLoader").AddComponent<ContentLoader>();
-        contentLoader.SetContent(templates, kGameSceneKey);
+        contentLoader.SetContent(templates, [&templates](engine::Scene& gameScene) {
+            GameSceneInstaller::Install(gameScene, templates);
+        });
         world.ProjectContainer().Bind<ContentLoader>(contentLoader);
         BindNew<LoadingCanvas>(world, templates, "Services/LoadingCanvas");
         BindNew<ShopService>(world, templates, "Services/ShopService");

@@ -10,8 +10,6 @@ namespace game {
 // created in binding order (the save manager reads the save file in its creation step).
 class ProjectInstaller {
 public:
-    static constexpr const char* kGameSceneKey = "Scenes/Game";
-
     static void Install(engine::World& world, const engine::Templates& templates);
 };
 

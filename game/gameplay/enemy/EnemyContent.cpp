@@ -1,9 +1,9 @@
 #include "game/gameplay/enemy/EnemyContent.h"
 
+#include "game/core/ContentLoader.h"
 #include "game/gameplay/enemy/EnemyBuilder.h"
 #include "game/gameplay/enemy/EnemySettings.h"
 #include "game/gameplay/enemy/EnemyStats.h"
-#include "game/session/ProjectInstaller.h"
 
 #include <array>
 #include <string>
@@ -28,7 +28,7 @@ void RegisterEnemyContent(engine::Templates& templates) {
                 return EnemyBuilder::Build(scene, parent, EnemySettings::Named(name).Tuned(tuning));
             });
     }
-    templates.ExtendScene(ProjectInstaller::kGameSceneKey, AddEnemyStats);
+    templates.ExtendScene(ContentLoader::kGameSceneKey, AddEnemyStats);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/common/audio/AudioSourceManager.h"
+#include "game/core/ContentLoader.h"
 #include "game/gameplay/level/Coin.h"
 #include "game/gameplay/level/Gem.h"
 #include "game/gameplay/level/HazardBuilder.h"
@@ -11,7 +12,6 @@
 #include "game/gameplay/level/PickupBuilder.h"
 #include "game/gameplay/level/PropBuilder.h"
 #include "game/persistence/GameSaveManager.h"
-#include "game/session/ProjectInstaller.h"
 #include "game/ui/UIFacade.h"
 #include "game/ui/currency/CurrencyAnimator.h"
 
@@ -66,7 +66,7 @@ void RegisterLevelObjectsContent(engine::Templates& templates) {
     Register(templates, "Props/Barrel", PropBuilder::BuildBarrel);
     Register(templates, "Hazards/Lava", HazardBuilder::BuildLava);
     Register(templates, "Hazards/Saw", HazardBuilder::BuildSaw);
-    templates.ExtendScene(ProjectInstaller::kGameSceneKey, AddLevelObjectPools);
+    templates.ExtendScene(ContentLoader::kGameSceneKey, AddLevelObjectPools);
 }
 
 }  // namespace game

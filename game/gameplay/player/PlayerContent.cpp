@@ -1,12 +1,12 @@
 #include "game/gameplay/player/PlayerContent.h"
 
+#include "game/core/ContentLoader.h"
 #include "game/gameplay/player/HeroBuilder.h"
 #include "game/gameplay/player/PlayerJoystick.h"
 #include "game/gameplay/ragdoll/EnemyRagdollCollider.h"
 #include "game/gameplay/ragdoll/EnemyRagdollController.h"
 #include "game/gameplay/ragdoll/HumanoidBuilder.h"
 #include "game/gameplay/ragdoll/PhysicsLayers.h"
-#include "game/session/ProjectInstaller.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ void RegisterPlayerContent(engine::Templates& templates) {
         return HeroBuilder::Build(scene, parent, HeroSettings::Default());
     });
     templates.RegisterTemplate("Characters/Humanoid", BuildIdleHumanoid);
-    templates.ExtendScene(ProjectInstaller::kGameSceneKey, PlayerJoystick::Build);
+    templates.ExtendScene(ContentLoader::kGameSceneKey, PlayerJoystick::Build);
 }
 
 }  // namespace game
