@@ -22,6 +22,12 @@ void UIScale::ResetToDefault() {
     if (engine::Transform* target = Target()) target->SetLocalScale(ScaleFrom);
 }
 
+void UIScale::SetShown() {
+    _tween.Kill();
+    _isActive = true;
+    if (engine::Transform* target = Target()) target->SetLocalScale(ScaleTo);
+}
+
 void UIScale::Play() {
     _tween.Kill();
     _isActive = true;

@@ -31,6 +31,8 @@ public:
     void Hide();
     // Back to ScaleFrom at once.
     void ResetToDefault();
+    // At ScaleTo at once, as after a Play.
+    void SetShown();
 
 private:
     engine::Transform* Target() const;

@@ -1,12 +1,20 @@
 #include "game/ui/screens/ChestMiniGameScreen.h"
 
-#include "game/ui/UIFacade.h"
+#include "engine/core/Entity.h"
+#include "game/progression/chests/ChestMiniGameController.h"
 
 namespace game {
 
-void ChestMiniGameScreen::Construct(UIFacade& uiFacade) { _uiFacade = &uiFacade; }
+void ChestMiniGameScreen::OnCreated() {
+    BaseMenuScreen::OnCreated();
+    _chestMiniGameController = GetEntity().GetComponentInChildren<ChestMiniGameController>(true);
+}
 
-void ChestMiniGameScreen::Continue() { _uiFacade->OpenLevelCompleteScreen(); }
+void ChestMiniGameScreen::Open() {
+    BaseMenuScreen::Open();
+    if (!_chestMiniGameController) _chestMiniGameController = GetEntity().GetComponentInChildren<ChestMiniGameController>(true);
+    if (ChestMiniGameController* controller = _chestMiniGameController.Get()) controller->OnScreenOpen();
+}
 
 void ChestMiniGameScreen::Reset() { Close(); }
 

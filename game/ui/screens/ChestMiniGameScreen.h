@@ -1,22 +1,26 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "game/ui/framework/BaseMenuScreen.h"
 
 namespace game {
 
-class UIFacade;
+class ChestMiniGameController;
 
-// The chest mini-game, opened after a won level when three keys are held. Going on opens the
-// level-complete screen; a level reload closes it.
+// The chest mini-game's screen, opened after a won level when three keys are held. Opening it
+// starts a visit of its controller (found among its children); a level reload closes it.
 class ChestMiniGameScreen : public BaseMenuScreen {
 public:
-    void Construct(UIFacade& uiFacade);
+    void OnCreated() override;
 
-    void Continue();
+    void Open() override;
+    using BaseMenuScreen::Close;
     void Reset() override;
 
+    ChestMiniGameController* GetChestMiniGameController() const { return _chestMiniGameController.Get(); }
+
 private:
-    UIFacade* _uiFacade = nullptr;
+    engine::Ref<ChestMiniGameController> _chestMiniGameController;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/core/level/ProgressIndicator.h"
 #include "game/gameplay/feedback/FeedbackUiBuilder.h"
 #include "game/persistence/GameSaveManager.h"
+#include "game/progression/chests/ChestUi.h"
 #include "game/progression/completion/LevelEndUi.h"
 #include "game/services/ads/InterstitialShower.h"
 #include "game/ui/PlayAreaInput.h"
@@ -27,7 +28,6 @@
 #include "game/ui/framework/UIFade.h"
 #include "game/ui/framework/UIScale.h"
 #include "game/ui/loading/LoadingCanvas.h"
-#include "game/ui/screens/ChestMiniGameScreen.h"
 #include "game/ui/screens/ConstantScreen.h"
 #include "game/ui/screens/DailyRewardScreen.h"
 #include "game/ui/screens/GameplayScreen.h"
@@ -322,8 +322,7 @@ void GameUiBuilder::BuildFlowScreens() {
     PanelScreen<InAppScreen>("InAppScreen", "InAppCloseButton", [](InAppScreen& s) { s.Close(); });
     // The level's end: the failed and complete screens, their reward popups and the completion watch.
     BuildLevelEndUi(_factory, *_root);
-    PanelScreen<ChestMiniGameScreen>("ChestMiniGameScreen", "ChestContinueButton",
-                                     [](ChestMiniGameScreen& s) { s.Continue(); });
+    BuildChestMiniGameUi(_factory, *_root);
     PanelScreen<DailyRewardScreen>("DailyRewardScreen", "DailyRewardCloseButton", [](DailyRewardScreen& s) { s.Close(); });
     PanelScreen<InfluenceRewardPopup>("InfluenceRewardPopup", "InfluenceRewardCloseButton",
                                       [](InfluenceRewardPopup& s) { s.Close(); });
