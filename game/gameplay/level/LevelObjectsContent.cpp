@@ -8,6 +8,7 @@
 #include "game/gameplay/level/Gem.h"
 #include "game/gameplay/level/HazardBuilder.h"
 #include "game/gameplay/level/Key.h"
+#include "game/gameplay/level/MarkerBuilder.h"
 #include "game/gameplay/level/ParticleSystems.h"
 #include "game/gameplay/level/PickupBuilder.h"
 #include "game/gameplay/level/PropBuilder.h"
@@ -62,10 +63,14 @@ void RegisterLevelObjectsContent(engine::Templates& templates) {
     Register(templates, "Pickups/Key", PickupBuilder::BuildKey);
     Register(templates, "Pickups/MedKit", PickupBuilder::BuildMedKit);
     Register(templates, "Props/Box", PropBuilder::BuildBox);
+    Register(templates, "Props/Chest", PropBuilder::BuildChest);
     Register(templates, "Props/Crate", PropBuilder::BuildCrate);
     Register(templates, "Props/Barrel", PropBuilder::BuildBarrel);
     Register(templates, "Hazards/Lava", HazardBuilder::BuildLava);
     Register(templates, "Hazards/Saw", HazardBuilder::BuildSaw);
+    Register(templates, "Props/Fight_1x1", MarkerBuilder::BuildFight1x1);
+    Register(templates, "Markers/DeathTrigger", MarkerBuilder::BuildDeathTrigger);
+    Register(templates, "Markers/Boost", MarkerBuilder::BuildBoost);
     templates.ExtendScene(ContentLoader::kGameSceneKey, AddLevelObjectPools);
 }
 

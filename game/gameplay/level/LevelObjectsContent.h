@@ -5,8 +5,9 @@
 namespace game {
 
 // Registers the level objects' templates ("Pickups/Coin", "Pickups/Gem", "Pickups/Block",
-// "Pickups/Key", "Pickups/MedKit", "Props/Box", "Props/Crate", "Props/Barrel", and the hazards
-// "Hazards/Lava", "Hazards/Saw") and adds the game scene's object pools: "BloodExplosion", and
+// "Pickups/Key", "Pickups/MedKit", "Props/Box", "Props/Chest", "Props/Crate", "Props/Barrel",
+// "Props/Fight_1x1", the hazards "Hazards/Lava", "Hazards/Saw" and the markers
+// "Markers/DeathTrigger", "Markers/Boost") and adds the game scene's object pools: "BloodExplosion", and
 // "CoinPrefabs", "GemPrefabs" and "KeyPrefabs" for pickups made while playing.
 void RegisterLevelObjectsContent(engine::Templates& templates);
 

@@ -13,6 +13,7 @@
 #include "game/ui/currency/CurrencyAnimator.h"
 #include "game/core/level/Timer.h"
 #include "game/gameplay/level/Box.h"
+#include "game/gameplay/level/Chest.h"
 #include "game/gameplay/level/DamageEffectBarrel.h"
 #include "game/gameplay/level/DestBox.h"
 #include "game/gameplay/level/ExplosiveBarrel.h"
@@ -76,6 +77,40 @@ engine::Entity& PropBuilder::BuildBox(engine::Scene& scene, engine::Transform* p
     engine::Entity& splinters = scene.CreateEntity("Splinters", &root.GetTransform());
     splinters.GetTransform().SetLocalPosition(centre);
     box.AddParticleSystem(splinters.AddComponent<engine::ParticleSystem>(settings.Splinters));
+    return root;
+}
+
+engine::Entity& PropBuilder::BuildChest(engine::Scene& scene, engine::Transform* parent, const PropsSettings& props,
+                                        const engine::ContentNode& tuning) {
+    tuning.RequireOnly({"strength", "minimumDamageThreshold", "coinsAmount"});
+    const LevelChestSettings& settings = props.Chest;
+    const glm::vec3 size = settings.Size;
+    engine::Entity& root = Body(scene, parent, "Chest", size, settings.Mass);
+    Chest& chest = root.AddComponent<Chest>();
+    chest.SetStrength(Tuned(tuning, "strength", settings.Strength, false));
+    chest.SetMinimumDamageThreshold(Tuned(tuning, "minimumDamageThreshold", settings.MinimumDamageThreshold, true));
+    chest.SetCoinsAmount(Tuned(tuning, "coinsAmount", static_cast<float>(settings.CoinsAmount), true));
+    chest.SetWhatCanDestroy(props.WhatCanDestroy);
+    chest.SetDestructionTrigger(*root.GetComponent<engine::BoxCollider>());
+
+    // A wooden body with a darker lid, gold bands over both and a gold lock on the front.
+    const float bodyHeight = size.y * 0.68f;
+    engine::Entity& solid = scene.CreateEntity("Solid", &root.GetTransform());
+    Part(scene, solid.GetTransform(), "Body", engine::MeshShape::Box({size.x, bodyHeight, size.z}), settings.Colour,
+         {0.0f, bodyHeight * 0.5f, 0.0f});
+    Part(scene, solid.GetTransform(), "Lid", engine::MeshShape::Box({size.x * 1.02f, size.y - bodyHeight, size.z * 1.02f}),
+         settings.LidColour, {0.0f, bodyHeight + (size.y - bodyHeight) * 0.5f, 0.0f});
+    for (const float x : {-0.32f, 0.32f}) {
+        Part(scene, solid.GetTransform(), "Band", engine::MeshShape::Box({size.x * 0.08f, size.y * 1.01f, size.z * 1.04f}),
+             settings.GoldColour, {size.x * x, size.y * 0.5f, 0.0f});
+    }
+    Part(scene, solid.GetTransform(), "Lock", engine::MeshShape::Box({size.x * 0.14f, size.y * 0.24f, size.z * 0.1f}),
+         settings.GoldColour, {0.0f, bodyHeight, size.z * 0.52f});
+    chest.SetSolid(solid);
+    engine::Entity& burst = scene.CreateEntity("Burst", &root.GetTransform());
+    burst.GetTransform().SetLocalPosition({0.0f, size.y * 0.5f, 0.0f});
+    chest.AddParticleSystem(burst.AddComponent<engine::ParticleSystem>(settings.Splinters));
+    chest.AddParticleSystem(scene.CreateEntity("Coins", &burst.GetTransform()).AddComponent<engine::ParticleSystem>(settings.Coins));
     return root;
 }
 

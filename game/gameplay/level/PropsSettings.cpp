@@ -100,8 +100,23 @@ void ReadPickups(const engine::ContentNode& root, PropsSettings& props) {
     props.BlockDrop.Colour = drop.Colour("colour", props.BlockDrop.Colour);
 }
 
+void ReadLevelChest(const engine::ContentNode& chest, LevelChestSettings& settings) {
+    chest.RequireOnly({"strength", "minimumDamageThreshold", "coinsAmount", "mass", "size", "colour", "lidColour",
+                       "goldColour", "splinters", "coins"});
+    settings.Strength = Positive(chest, "strength", settings.Strength);
+    settings.MinimumDamageThreshold = NotNegative(chest, "minimumDamageThreshold", settings.MinimumDamageThreshold);
+    settings.CoinsAmount = NotNegative(chest, "coinsAmount", static_cast<float>(settings.CoinsAmount));
+    settings.Mass = Positive(chest, "mass", settings.Mass);
+    settings.Size = PositiveSize(chest, "size", settings.Size);
+    settings.Colour = chest.Colour("colour", settings.Colour);
+    settings.LidColour = chest.Colour("lidColour", settings.LidColour);
+    settings.GoldColour = chest.Colour("goldColour", settings.GoldColour);
+    if (auto splinters = chest.Find("splinters")) settings.Splinters = PropsSettings::ReadParticles(*splinters);
+    if (auto coins = chest.Find("coins")) settings.Coins = PropsSettings::ReadParticles(*coins);
+}
+
 void ReadDestructibles(const engine::ContentNode& root, PropsSettings& props) {
-    root.RequireOnly({"whatCanDestroy", "box", "crate", "barrel", "damageFlash"});
+    root.RequireOnly({"whatCanDestroy", "box", "chest", "crate", "barrel", "damageFlash"});
     props.WhatCanDestroy = PropsSettings::ReadLayerMask(root.Member("whatCanDestroy"));
 
     const engine::ContentNode box = root.Member("box");
@@ -113,6 +128,8 @@ void ReadDestructibles(const engine::ContentNode& root, PropsSettings& props) {
     props.Box.Colour = box.Colour("colour", props.Box.Colour);
     props.Box.TrimColour = box.Colour("trimColour", props.Box.TrimColour);
     if (auto splinters = box.Find("splinters")) props.Box.Splinters = PropsSettings::ReadParticles(*splinters);
+
+    if (auto chest = root.Find("chest")) ReadLevelChest(*chest, props.Chest);
 
     const engine::ContentNode crate = root.Member("crate");
     crate.RequireOnly({"health", "mass", "size", "piecesPerSide", "pieceMass", "colour", "pieceColour"});

@@ -57,6 +57,20 @@ struct BoxSettings {
     engine::ParticleSettings Splinters;
 };
 
+// The treasure chest that stands in some levels and pays coins through the reward popup.
+struct LevelChestSettings {
+    float Strength = 50.0f;
+    float MinimumDamageThreshold = 10.0f;
+    double CoinsAmount = 100.0;
+    float Mass = 4.0f;
+    glm::vec3 Size{1.0f, 0.7f, 0.7f};
+    glm::vec4 Colour{0.56f, 0.33f, 0.14f, 1.0f};
+    glm::vec4 LidColour{0.4f, 0.22f, 0.09f, 1.0f};
+    glm::vec4 GoldColour{1.0f, 0.8f, 0.25f, 1.0f};
+    engine::ParticleSettings Splinters;
+    engine::ParticleSettings Coins;
+};
+
 struct CrateSettings {
     float Health = 50.0f;
     float Mass = 3.0f;
@@ -112,6 +126,7 @@ struct PropsSettings {
     BlockDropSettings BlockDrop;
     BloodSettings Blood;
     BoxSettings Box;
+    LevelChestSettings Chest;
     CrateSettings Crate;
     BarrelSettings Barrel;
     DamageFlashSettings DamageFlash;

@@ -1,0 +1,90 @@
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/RigidBody.h"
+#include "game/gameplay/level/Chest.h"
+#include "game/gameplay/level/Fight_1x1.h"
+#include "game/progression/completion/PopupRewardScreen.h"
+#include "game/ui/screens/GameplayScreen.h"
+#include "tests/game/progression/LevelEndRun.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using testing_progression::LevelEndRun;
+constexpr double kFrame = LevelEndRun::kFrame;
+
+template <typename T>
+T& InLevel(LevelEndRun& game) {
+    T* found = game.Loader().LoadedLevel()->GetComponentInChildren<T>(true);
+    if (!found) throw std::runtime_error("the level has no " + engine::TypeName<T>());
+    return *found;
+}
+
+// Counts the boxes and chests broken.
+class BreakLog : public engine::Component {
+public:
+    int broken = 0;
+    void OnCreated() override { EventManager::Subscribe(EventName::BoxesDestroyed, this, &BreakLog::OnBroken); }
+
+private:
+    void OnBroken() { ++broken; }
+};
+
+TEST(LevelPropsTest, AChestTakesOnlyBlowsAboveItsThresholdAndOffersItsCoinsHalfASecondAfterItBreaks) {
+    LevelEndRun game(1.0);
+    game.WaitForFirstLevel();
+    game.SkipToLevel(2);
+    ASSERT_EQ(game.Loader().LoadedLevel()->Name(), "Tutorial_03") << "the tutorial level with a chest";
+    BreakLog& log = game.World().PersistentScene().CreateEntity("BreakLog").AddComponent<BreakLog>();
+    ASSERT_TRUE(game.RunUntilRewardedReady());
+    game.StartLevel();
+    Chest& chest = InLevel<Chest>(game);
+    const float strength = chest.Strength();
+    chest.TakeHit(chest.MinimumDamageThreshold());
+    EXPECT_EQ(chest.Strength(), strength) << "a blow at the threshold does nothing";
+    chest.TakeHit(chest.MinimumDamageThreshold() + 0.5f);
+    EXPECT_FLOAT_EQ(chest.Strength(), strength - chest.MinimumDamageThreshold() - 0.5f);
+    EXPECT_FALSE(chest.IsDestroy());
+
+    chest.TakeHit(strength);
+    ASSERT_TRUE(chest.IsDestroy());
+    EXPECT_EQ(log.broken, 1);
+    const double broke = game.Now();
+    PopupRewardScreen& popup = *PopupRewardScreen::FindIn(game.Facade().GetGameplayScreen()->GetEntity());
+    ASSERT_TRUE(game.RunUntil([&] { return popup.IsShown(); }, 2.0));
+    EXPECT_NEAR(game.Now() - broke, Chest::kRewardPopupDelay, 2 * kFrame);
+    EXPECT_EQ(popup.CoinsAmount(), chest.CoinsAmount());
+    EXPECT_EQ(game.World().GetTime().TimeScale(), 0.0f) << "the game stands still under the popup";
+    chest.TakeHit(1000.0f);
+    EXPECT_EQ(log.broken, 1) << "a chest breaks once";
+
+    const double coins = game.Save().GetCurrency(CurrencyType::Soft);
+    ASSERT_TRUE(game.RunUntilPressable("ClaimButton"));
+    ASSERT_TRUE(game.Press("ClaimButton"));
+    ASSERT_TRUE(game.RunUntil([&] { return !popup.IsShown(); }, 30.0));
+    EXPECT_EQ(game.Save().GetCurrency(CurrencyType::Soft), coins + chest.CoinsAmount());
+    EXPECT_EQ(game.World().GetTime().TimeScale(), 1.0f);
+}
+
+TEST(LevelPropsTest, TheOneOnOnePinHoldsTheDummyToItsPostFromTheLevelStart) {
+    LevelEndRun game(0.0);
+    game.WaitForFirstLevel();
+    Fight_1x1& pin = InLevel<Fight_1x1>(game);
+    engine::ConfigurableJoint* joint = pin.ConfigurableJoint();
+    ASSERT_NE(joint, nullptr) << "the pinned part got its joint when the level was made";
+    EXPECT_EQ(joint->ConnectedBody(), nullptr);
+    const glm::vec3 post = pin.GetTransform().Position();
+
+    game.StartLevel();
+    EXPECT_EQ(joint->ConnectedBody(), pin.Rigidbody());
+    EXPECT_FALSE(joint->AutoConfigureConnectedAnchor());
+    EXPECT_EQ(joint->ConnectedAnchor(), glm::vec3(0.0f));
+    engine::RigidBody& hip = *joint->GetComponent<engine::RigidBody>();
+    hip.SetVelocity({6.0f, 3.0f, 0.0f});
+    game.Run(2.0);
+    EXPECT_LT(glm::length(hip.Position() - post), pin.Play + 0.15f) << "a shove moves it no farther than its play";
+}
+
+}  // namespace
+}  // namespace game
