@@ -28,6 +28,9 @@ namespace game {
 
 namespace {
 
+// The chests of the chest mini-game are the buttons named so, with their number after it.
+constexpr std::string_view kChestButtonPrefix = "ChestItem";
+
 // Screens that are up during play itself; the screen the bot is stuck on is never one of them.
 constexpr std::array<std::string_view, 4> kBackdropScreens{"ConstantScreen", "TutorialCanvas", "GameplayScreen",
                                                            "MainMenuScreen"};
@@ -107,7 +110,7 @@ void AutoplayBot::OnFrame() {
     if (IsStuck()) return;
     if (state == GameState::MainMenu) {
         PlayMenu(ui, look, now);
-    } else {
+    } else if (!OpenAChest(ui, look, services, now)) {
         PassScreens(ui, look, now);
     }
 }
@@ -187,6 +190,22 @@ void AutoplayBot::UseRage(engine::UiSystem& ui) {
             _pressed.push_back(button->GetEntity().Name());
         }
     }
+}
+
+bool AutoplayBot::OpenAChest(engine::UiSystem& ui, const ScreenLook& look, const Services& services, double now) {
+    // The keys are read from the record: the save manager's getter logs every call.
+    if (!services.Save || services.Save->Data().KeysForChests < 1) return false;
+    const auto chest = std::find_if(look.Buttons.begin(), look.Buttons.end(), [](const auto& button) {
+        return button.Button && button.Name.starts_with(kChestButtonPrefix);
+    });
+    if (chest == look.Buttons.end()) return false;
+    // Each chest gets its moment to open before the next is tapped.
+    if (now - _lastChestPress < ScreenPilot::kPressInterval) return true;
+    if (!engine::UiQuery::Press(ui, *chest->Button, BotFinger::kPointerId)) return false;
+    engine::Log::Info("autoplay: opened {}", chest->Name);
+    _lastChestPress = now;
+    _pressed.push_back(chest->Name);
+    return true;
 }
 
 bool AutoplayBot::PassScreens(engine::UiSystem& ui, const ScreenLook& look, double now) {

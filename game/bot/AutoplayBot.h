@@ -79,6 +79,8 @@ private:
     void PlayLevel(engine::UiSystem& ui, const Services& services);
     bool HoldStick(engine::UiSystem& ui, const Services& services);
     void UseRage(engine::UiSystem& ui);
+    // On the chest screen while a key is held: taps the first chest still closed.
+    bool OpenAChest(engine::UiSystem& ui, const ScreenLook& look, const Services& services, double now);
     // Presses what the pilot chooses; returns whether something was pressed.
     bool PassScreens(engine::UiSystem& ui, const ScreenLook& look, double now);
     std::string ScreensFingerprint(const ScreenLook& look, const Services& services) const;
@@ -109,6 +111,7 @@ private:
     double _fingerprintSince = 0.0;
     std::vector<std::string> _pressed;
     std::string _stuckOn;
+    double _lastChestPress = -1e9;
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "game/gameplay/enemy/EnemyBodyPartController.h"
 #include "game/gameplay/enemy/EnemyFacade.h"
 #include "game/gameplay/enemy/EnemyHealthController.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/gameplay/level/Chest.h"
 #include "game/gameplay/level/CollectedObject.h"
 #include "game/gameplay/level/MedKit.h"
 #include "game/gameplay/player/PlayerHealthController.h"
@@ -45,6 +47,7 @@ BattleView BattleReader::Read(const engine::World& world) {
     ReadPlayer(view);
     ReadEnemies(view);
     ReadPickups(view);
+    ReadChests(view);
     return view;
 }
 
@@ -55,10 +58,11 @@ void BattleReader::Rescan(const engine::World& world) {
     _enemies = FindAll<EnemyFacade>(world);
     _collectables = FindAll<CollectedObject>(world);
     _medKits = FindAll<MedKit>(world);
+    _chests = FindAll<Chest>(world);
 }
 
 bool BattleReader::LostSomething() const {
-    return !_movement || AnyGone(_enemies) || AnyGone(_collectables) || AnyGone(_medKits);
+    return !_movement || AnyGone(_enemies) || AnyGone(_collectables) || AnyGone(_medKits) || AnyGone(_chests);
 }
 
 void BattleReader::ReadPlayer(BattleView& view) const {
@@ -122,6 +126,15 @@ void BattleReader::ReadPickups(BattleView& view) const {
         const MedKit* kit = ref.Get();
         if (!kit || !kit->IsEnable() || kit->IsUsed()) continue;
         view.Pickups.push_back({kit->Id(), BattleView::PickupKind::MedKit, kit->GetTransform().Position()});
+    }
+}
+
+void BattleReader::ReadChests(BattleView& view) const {
+    for (const auto& ref : _chests) {
+        const Chest* chest = ref.Get();
+        if (!chest || chest->IsDestroy() || !chest->IsActiveAndEnabled()) continue;
+        const auto* box = chest->GetComponent<engine::BoxCollider>();
+        view.Chests.push_back({chest->Id(), box ? box->WorldCenter() : chest->GetTransform().Position()});
     }
 }
 

@@ -11,6 +11,7 @@ class World;
 
 namespace game {
 
+class Chest;
 class CollectedObject;
 class EnemyFacade;
 class MedKit;
@@ -34,6 +35,7 @@ private:
     void ReadPlayer(BattleView& view) const;
     void ReadEnemies(BattleView& view) const;
     void ReadPickups(BattleView& view) const;
+    void ReadChests(BattleView& view) const;
 
     int _framesToRescan = 0;
     engine::Ref<PlayerMovementController> _movement;
@@ -41,6 +43,7 @@ private:
     std::vector<engine::Ref<EnemyFacade>> _enemies;
     std::vector<engine::Ref<CollectedObject>> _collectables;
     std::vector<engine::Ref<MedKit>> _medKits;
+    std::vector<engine::Ref<Chest>> _chests;
 };
 
 }  // namespace game

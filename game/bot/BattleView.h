@@ -41,6 +41,11 @@ struct BattleView {
     float MaxHealth = 0.0f;
     std::vector<Enemy> Enemies;  // alive
     std::vector<Pickup> Pickups;  // collectable now
+    struct Breakable {
+        engine::ObjectId Id;
+        glm::vec3 Centre{0.0f};
+    };
+    std::vector<Breakable> Chests;  // the level's chests not yet broken
     int DeadEnemies = 0;
     int BrokenParts = 0;
     float EnemyHealth = 0.0f;  // summed over the living

@@ -28,6 +28,7 @@ void PlayPlanner::NewLevel() {
     _swing.Reset();
     _enemy = {};
     _pickup = {};
+    _chest = {};
     _givenUp.clear();
 }
 
@@ -73,6 +74,10 @@ glm::vec2 PlayPlanner::Choose(const BattleView& view, double now, engine::Random
         _goal = Goal::Pickup;
         return ChasePickup(view, *nearest, now);
     }
+    if (const BattleView::Breakable* chest = ChestToSmash(view, lastEnemy)) {
+        _goal = Goal::Smash;
+        return Smash(view, *chest, now, random);
+    }
     if (!view.Enemies.empty()) {
         _goal = Goal::Fight;
         return Fight(view, now, random);
@@ -110,6 +115,28 @@ glm::vec2 PlayPlanner::ChasePickup(const BattleView& view, const BattleView::Pic
     const glm::vec2 carrier = Flat(withBody ? view.Hip : view.Weapon);
     const glm::vec2 velocity = Flat(withBody ? view.HipVelocity : view.WeaponVelocity);
     return BotSteering::Seek(carrier, velocity, Flat(pickup.Position), kPickupSpeed);
+}
+
+const BattleView::Breakable* PlayPlanner::ChestToSmash(const BattleView& view, bool lastEnemy) const {
+    const glm::vec2 weapon = Flat(view.Weapon);
+    const BattleView::Breakable* best = nullptr;
+    for (const BattleView::Breakable& chest : view.Chests) {
+        if (_givenUp.count(Key(chest.Id)) || std::abs(chest.Centre.z - view.Hip.z) > kPlaneReach) continue;
+        const float distance = glm::length(Flat(chest.Centre) - weapon);
+        if (!lastEnemy && distance >= kNearChest) continue;
+        if (!best || distance < glm::length(Flat(best->Centre) - weapon)) best = &chest;
+    }
+    return best;
+}
+
+glm::vec2 PlayPlanner::Smash(const BattleView& view, const BattleView::Breakable& chest, double now, engine::Random& random) {
+    if (!(chest.Id == _chest)) {
+        _chest = chest.Id;
+        _chestSince = now;
+        _swing.Reset();
+    }
+    if (now - _chestSince > kChestPatience) _givenUp.insert(Key(chest.Id));
+    return _swing.Plan(Flat(view.Weapon), Flat(chest.Centre), view.Floor, now, random);
 }
 
 glm::vec2 PlayPlanner::Fight(const BattleView& view, double now, engine::Random& random) {

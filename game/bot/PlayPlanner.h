@@ -21,7 +21,8 @@ namespace game {
 // health runs low. Before the last enemy falls (the level ends with it) it collects what is left
 // in the level. A pickup off the weapon's plane, or one it cannot reach in a few seconds, is left.
 // With nothing to do it keeps the weapon circling rather than standing still, and a weapon held
-// fast is pulled free in another direction. Times are game seconds.
+// fast is pulled free in another direction. A level chest close to the weapon (or any, before the
+// last enemy falls) is smashed with the same strokes as an enemy. Times are game seconds.
 class PlayPlanner {
 public:
     // A pickup closer than this to the weapon (metres) is taken on the way.
@@ -47,7 +48,12 @@ public:
     static constexpr double kStuckSeconds = 1.0;
     static constexpr double kPullFreeSeconds = 0.5;
 
-    enum class Goal { Wander, Fight, Pickup, MedKit };
+    // A chest closer than this to the weapon (metres) is smashed on the way.
+    static constexpr float kNearChest = 2.0f;
+    // Seconds of striking one chest before it is given up.
+    static constexpr double kChestPatience = 8.0;
+
+    enum class Goal { Wander, Fight, Pickup, MedKit, Smash };
 
     glm::vec2 Plan(const BattleView& view, double now, engine::Random& random);
     // A new level: forget targets and given-up pickups.
@@ -61,6 +67,8 @@ private:
     const BattleView::Pickup* NearestPickup(const BattleView& view, const glm::vec2& from, bool medKits) const;
     glm::vec2 ChasePickup(const BattleView& view, const BattleView::Pickup& pickup, double now);
     glm::vec2 Fight(const BattleView& view, double now, engine::Random& random);
+    const BattleView::Breakable* ChestToSmash(const BattleView& view, bool lastEnemy) const;
+    glm::vec2 Smash(const BattleView& view, const BattleView::Breakable& chest, double now, engine::Random& random);
     const BattleView::Enemy& ChooseEnemy(const BattleView& view);
     glm::vec2 ChoosePart(const BattleView::Enemy& enemy, float floor, engine::Random& random);
     glm::vec2 Wander(double now) const;
@@ -78,6 +86,8 @@ private:
     engine::ObjectId _pickup;
     double _pickupSince = 0.0;
     std::set<uint64_t> _givenUp;
+    engine::ObjectId _chest;
+    double _chestSince = 0.0;
     glm::vec2 _anchor{0.0f};  // where the weapon was when the last second began
     double _anchorSince = -1.0;
     double _pullUntil = -1.0;

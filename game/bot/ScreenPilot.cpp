@@ -7,9 +7,10 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kRewardedButtons{"ReviveButton", "MultiplyButton", "ClaimButton"};
-constexpr std::array<std::string_view, 4> kPlainButtons{"NextLevelButton", "NoThanksButton", "RejectButton",
-                                                        "ChestContinueButton"};
+constexpr std::array<std::string_view, 4> kRewardedButtons{"ReviveButton", "MultiplyButton", "ClaimButton",
+                                                           "FreeKeysButton"};
+constexpr std::array<std::string_view, 5> kPlainButtons{"NextLevelButton", "NoThanksButton", "RejectButton",
+                                                        "ChestContinueButton", "ChestRejectButton"};
 // Any other button whose name ends so is a plain way on.
 constexpr std::array<std::string_view, 2> kPlainEndings{"CloseButton", "ContinueButton"};
 
