@@ -74,7 +74,7 @@ glm::vec2 PlayPlanner::Choose(const BattleView& view, double now, engine::Random
         _goal = Goal::Pickup;
         return ChasePickup(view, *nearest, now);
     }
-    if (const BattleView::Breakable* chest = ChestToSmash(view, lastEnemy)) {
+    if (const BattleView::Breakable* chest = ChestToSmash(view)) {
         _goal = Goal::Smash;
         return Smash(view, *chest, now, random);
     }
@@ -117,13 +117,13 @@ glm::vec2 PlayPlanner::ChasePickup(const BattleView& view, const BattleView::Pic
     return BotSteering::Seek(carrier, velocity, Flat(pickup.Position), kPickupSpeed);
 }
 
-const BattleView::Breakable* PlayPlanner::ChestToSmash(const BattleView& view, bool lastEnemy) const {
+const BattleView::Breakable* PlayPlanner::ChestToSmash(const BattleView& view) const {
     const glm::vec2 weapon = Flat(view.Weapon);
     const BattleView::Breakable* best = nullptr;
     for (const BattleView::Breakable& chest : view.Chests) {
         if (_givenUp.count(Key(chest.Id)) || std::abs(chest.Centre.z - view.Hip.z) > kPlaneReach) continue;
         const float distance = glm::length(Flat(chest.Centre) - weapon);
-        if (!lastEnemy && distance >= kNearChest) continue;
+        if (distance >= kChestReach) continue;
         if (!best || distance < glm::length(Flat(best->Centre) - weapon)) best = &chest;
     }
     return best;

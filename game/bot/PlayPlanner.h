@@ -21,8 +21,8 @@ namespace game {
 // health runs low. Before the last enemy falls (the level ends with it) it collects what is left
 // in the level. A pickup off the weapon's plane, or one it cannot reach in a few seconds, is left.
 // With nothing to do it keeps the weapon circling rather than standing still, and a weapon held
-// fast is pulled free in another direction. A level chest close to the weapon (or any, before the
-// last enemy falls) is smashed with the same strokes as an enemy. Times are game seconds.
+// fast is pulled free in another direction. A level chest in reach is smashed first, with the same
+// strokes as an enemy, before the fight can end the level. Times are game seconds.
 class PlayPlanner {
 public:
     // A pickup closer than this to the weapon (metres) is taken on the way.
@@ -48,8 +48,8 @@ public:
     static constexpr double kStuckSeconds = 1.0;
     static constexpr double kPullFreeSeconds = 0.5;
 
-    // A chest closer than this to the weapon (metres) is smashed on the way.
-    static constexpr float kNearChest = 2.0f;
+    // A chest closer than this to the weapon (metres) is smashed before anything else is fought.
+    static constexpr float kChestReach = 6.0f;
     // Seconds of striking one chest before it is given up.
     static constexpr double kChestPatience = 8.0;
 
@@ -67,7 +67,7 @@ private:
     const BattleView::Pickup* NearestPickup(const BattleView& view, const glm::vec2& from, bool medKits) const;
     glm::vec2 ChasePickup(const BattleView& view, const BattleView::Pickup& pickup, double now);
     glm::vec2 Fight(const BattleView& view, double now, engine::Random& random);
-    const BattleView::Breakable* ChestToSmash(const BattleView& view, bool lastEnemy) const;
+    const BattleView::Breakable* ChestToSmash(const BattleView& view) const;
     glm::vec2 Smash(const BattleView& view, const BattleView::Breakable& chest, double now, engine::Random& random);
     const BattleView::Enemy& ChooseEnemy(const BattleView& view);
     glm::vec2 ChoosePart(const BattleView::Enemy& enemy, float floor, engine::Random& random);

@@ -38,7 +38,10 @@ void BestPrize::SetBestPrize(int id, SkinType skinType, const std::string& prize
     _awardIsSkin = true;
     _icon = prizeIcon;
     _titleKey = skinType == SkinType::Skin ? kNewFormTerm : kNewWeaponTerm;
-    if (engine::Image* icon = _prizeIcon.Get()) icon->Sprite = prizeIcon;
+    if (engine::Image* icon = _prizeIcon.Get()) {
+        icon->Sprite = prizeIcon;
+        icon->Colour = IconColour();
+    }
     if (engine::Text* detail = _detail.Get()) detail->Value = skinName;
     Translate();
 }
@@ -50,9 +53,17 @@ void BestPrize::SetBestPrize(double value, game::CurrencyType currencyType, cons
     _awardIsSkin = false;
     _icon = prizeIcon;
     _titleKey = title;
-    if (engine::Image* icon = _prizeIcon.Get()) icon->Sprite = prizeIcon;
+    if (engine::Image* icon = _prizeIcon.Get()) {
+        icon->Sprite = prizeIcon;
+        icon->Colour = IconColour();
+    }
     if (engine::Text* detail = _detail.Get()) detail->Value = fmt::format("{}", std::nearbyint(value));
     Translate();
+}
+
+glm::vec4 BestPrize::IconColour() const {
+    if (_awardIsSkin) return glm::vec4(1.0f);
+    return _currencyType == game::CurrencyType::Hard ? BlockColour : CoinColour;
 }
 
 std::string BestPrize::TitleText() const { return UiFactory::Translate(GetWorld(), _titleKey); }

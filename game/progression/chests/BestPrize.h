@@ -6,6 +6,8 @@
 #include "game/persistence/CurrencyType.h"
 #include "game/persistence/SkinType.h"
 
+#include <glm/vec4.hpp>
+
 #include <string>
 #include <utility>
 
@@ -32,6 +34,10 @@ public:
     };
     void SetParts(const Parts& parts);
 
+    // The tint of a currency prize's picture, for coins and for blocks; skins keep their colours.
+    glm::vec4 CoinColour{1.0f};
+    glm::vec4 BlockColour{1.0f};
+
     void OnCreated() override;
     void OnDestroyed() override;
 
@@ -45,6 +51,7 @@ public:
     bool AwardIsSkin() const { return _awardIsSkin; }
     // The picture and the title shown, for the chest that wins the prize.
     const std::string& Icon() const { return _icon; }
+    glm::vec4 IconColour() const;
     std::string TitleText() const;
 
 private:

@@ -29,6 +29,8 @@ void ChestItem::SetParts(const Parts& parts) {
     _awardTitle = parts.AwardTitle;
     _awardAmount = parts.AwardAmount;
     _awardIcon = parts.AwardIcon;
+    _coinColour = parts.CoinColour;
+    _blockColour = parts.BlockColour;
     _bestPrizeIcon = parts.BestPrizeIcon;
     _bestPrizeTitle = parts.BestPrizeTitle;
     _coinsSpawnPoint = parts.CoinsSpawnPoint;
@@ -64,7 +66,10 @@ void ChestItem::OpenChest() {
 void ChestItem::ShowOrdinaryAward(const ChestRewardData& award) {
     if (engine::Text* title = _awardTitle.Get()) title->Value = UiFactory::Translate(GetWorld(), award.Title);
     if (engine::Text* amount = _awardAmount.Get()) amount->Value = fmt::format("+{}", std::nearbyint(award.Amount));
-    if (engine::Image* icon = _awardIcon.Get()) icon->Sprite = award.Icon;
+    if (engine::Image* icon = _awardIcon.Get()) {
+        icon->Sprite = award.Icon;
+        icon->Colour = award.CurrencyType == CurrencyType::Hard ? _blockColour : _coinColour;
+    }
     PlayScale(_openedChestUIScale.Get());
     const engine::RectTransform* spawn = _coinsSpawnPoint.Get();
     if (_currencyAnimator && spawn) _currencyAnimator->AnimateCollected(spawn->PivotInWindow(), award.Amount, award.CurrencyType);
@@ -74,7 +79,10 @@ void ChestItem::ShowBestAward() {
     const ChestMiniGameController* controller = _chestMiniGameController.Get();
     const BestPrize* prize = controller ? controller->GetBestPrize() : nullptr;
     if (prize) {
-        if (engine::Image* icon = _bestPrizeIcon.Get()) icon->Sprite = prize->Icon();
+        if (engine::Image* icon = _bestPrizeIcon.Get()) {
+            icon->Sprite = prize->Icon();
+            icon->Colour = prize->IconColour();
+        }
         if (engine::Text* title = _bestPrizeTitle.Get()) title->Value = prize->TitleText();
     }
     PlayScale(_bestPrizeUIScale.Get());

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <glm/vec4.hpp>
+
 namespace engine {
 class Button;
 class Image;
@@ -31,6 +33,9 @@ public:
         engine::Text* AwardTitle = nullptr;
         engine::Text* AwardAmount = nullptr;
         engine::Image* AwardIcon = nullptr;
+        // The award icon's tint for coins and for blocks.
+        glm::vec4 CoinColour{1.0f};
+        glm::vec4 BlockColour{1.0f};
         engine::Image* BestPrizeIcon = nullptr;
         engine::Text* BestPrizeTitle = nullptr;
         // Where the coins of the prize start their flight to the currency bar.
@@ -69,6 +74,8 @@ private:
     engine::Ref<engine::Text> _awardTitle;
     engine::Ref<engine::Text> _awardAmount;
     engine::Ref<engine::Image> _awardIcon;
+    glm::vec4 _coinColour{1.0f};
+    glm::vec4 _blockColour{1.0f};
     engine::Ref<engine::Image> _bestPrizeIcon;
     engine::Ref<engine::Text> _bestPrizeTitle;
     engine::Ref<engine::RectTransform> _coinsSpawnPoint;

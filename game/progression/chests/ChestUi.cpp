@@ -30,10 +30,10 @@ namespace {
 
 constexpr const char* kScreenName = "ChestMiniGameScreen";
 constexpr int kColumns = 3;
-const glm::vec2 kCellSize{300.0f, 250.0f};
-const glm::vec2 kCellSpacing{320.0f, 262.0f};
+const glm::vec2 kCellSize{300.0f, 240.0f};
+const glm::vec2 kCellSpacing{320.0f, 250.0f};
 // Canvas units from the top of the screen to the top of the chest grid.
-constexpr float kGridTop = 830.0f;
+constexpr float kGridTop = 800.0f;
 
 const glm::vec4 kWood{0.56f, 0.33f, 0.14f, 1.0f};
 const glm::vec4 kDarkWood{0.38f, 0.21f, 0.08f, 1.0f};
@@ -93,6 +93,8 @@ engine::Entity& OpenedLook(UiFactory& factory, engine::Entity& cell, ChestItem::
     Decoration(factory, look, "Body", Centre({0.0f, -72.0f}, {240.0f, 84.0f}), kWood);
     engine::Entity& icon = Decoration(factory, look, "AwardIcon", Centre({0.0f, 72.0f}, {112.0f, 112.0f}), glm::vec4(1.0f), "Coin");
     parts.AwardIcon = &Get<engine::Image>(icon);
+    parts.CoinColour = style.CoinColour;
+    parts.BlockColour = style.BlockColour;
     parts.AwardAmount = &Caption(factory, look, "AwardAmount", Centre({0.0f, -64.0f}, {240.0f, 70.0f}), style.BodyFontSize,
                                  style.TextColour);
     parts.AwardTitle = &Caption(factory, look, "AwardTitle", Centre({0.0f, -118.0f}, {300.0f, 44.0f}), style.SmallFontSize * 0.8f,
@@ -151,7 +153,7 @@ KeyIcons& BuildKeyRow(UiFactory& factory, engine::Entity& content, UIScale*& row
 
 BestPrize& BuildBestPrizePanel(UiFactory& factory, engine::Entity& content, UIScale*& panelScale) {
     const UiStyle& style = factory.Style();
-    engine::Entity& panel = factory.Panel(content, "BestPrizePanel", TopCentre(500.0f, {920.0f, 300.0f}), style.PanelColour);
+    engine::Entity& panel = factory.Panel(content, "BestPrizePanel", TopCentre(500.0f, {920.0f, 280.0f}), style.PanelColour);
     Decoration(factory, panel, "BestPrizeGlow", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {170.0f, 0.0f}, {250.0f, 250.0f}}, kGlow,
                "Circle");
     engine::Entity& icon = Decoration(factory, panel, "BestPrizeIcon",
@@ -166,6 +168,8 @@ BestPrize& BuildBestPrizePanel(UiFactory& factory, engine::Entity& content, UISc
     engine::Text& detail = Caption(factory, texts, "BestPrizeDetail", {{0, 0}, {1, 0}, {0.5f, 0.0f}, {0, 30.0f}, {0, 70.0f}},
                                    style.BodyFontSize, style.CoinColour);
     BestPrize& prize = panel.AddComponent<BestPrize>();
+    prize.CoinColour = style.CoinColour;
+    prize.BlockColour = style.BlockColour;
     prize.SetParts({&Get<engine::Image>(icon), &title, &detail});
     panelScale = &factory.AddScale(panel);
     return prize;
@@ -198,7 +202,7 @@ void BuildButtons(UiFactory& factory, engine::Entity& content, ChestMiniGameCont
     Decoration(factory, reward, "FreeKeysIcon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50.0f, 0.0f}, {110.0f, 110.0f}},
                kGold, "Key");
     Decoration(factory, reward, "FreeKeysAdIcon", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-18.0f, -18.0f}, {84.0f, 84.0f}},
-               style.TitleColour, "Video");
+               style.TitleColour, "Ring");
     parts.RewardButton = &HiddenButton(reward);
     parts.RewardButtonUIScale = &factory.AddScale(holder);
     parts.RewardButtonPulse = &reward.GetTransform();

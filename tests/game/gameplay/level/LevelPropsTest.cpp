@@ -1,4 +1,5 @@
 #include "engine/physics/ConfigurableJoint.h"
+#include "game/bot/AutoplayBot.h"
 #include "engine/physics/RigidBody.h"
 #include "game/gameplay/level/Chest.h"
 #include "game/gameplay/level/Fight_1x1.h"
@@ -65,6 +66,18 @@ TEST(LevelPropsTest, AChestTakesOnlyBlowsAboveItsThresholdAndOffersItsCoinsHalfA
     ASSERT_TRUE(game.RunUntil([&] { return !popup.IsShown(); }, 30.0));
     EXPECT_EQ(game.Save().GetCurrency(CurrencyType::Soft), coins + chest.CoinsAmount());
     EXPECT_EQ(game.World().GetTime().TimeScale(), 1.0f);
+}
+
+TEST(LevelPropsTest, TheAutoplayPlayerSmashesTheLevelChestBeforeTheLastEnemyFalls) {
+    LevelEndRun game(1.0);
+    game.WaitForFirstLevel();
+    game.SkipToLevel(2);
+    Chest& chest = InLevel<Chest>(game);
+    AutoplayBot::Create(game.World());
+    ASSERT_TRUE(game.RunUntil([&] { return game.CurrentState() == GameState::LevelComplete; }, 180.0));
+    EXPECT_TRUE(chest.IsDestroy()) << "strength left " << chest.Strength();
+    const double coins = game.Save().GetCurrency(CurrencyType::Soft);
+    EXPECT_GE(coins, chest.CoinsAmount()) << "its coins were claimed";
 }
 
 TEST(LevelPropsTest, TheOneOnOnePinHoldsTheDummyToItsPostFromTheLevelStart) {
