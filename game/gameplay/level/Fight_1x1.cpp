@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/RigidBody.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 
 #include <functional>
 

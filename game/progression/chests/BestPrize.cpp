@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameSystems.h"
+#include "game/base/GameSystems.h"
 #include "game/ui/framework/UiFactory.h"
 
 #include <fmt/format.h>

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/audio/AudioSourceManager.h"
-#include "game/core/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/chests/BestPrize.h"
 #include "game/progression/chests/ChestMiniGameController.h"

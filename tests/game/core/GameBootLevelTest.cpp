@@ -24,8 +24,8 @@ TEST(GameBootLevelTest, StartsIntoTheMainMenuWithTheFirstLevelAndItsEnvironment)
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->Name(), "Tutorial_01");
     EXPECT_EQ(level->GetTransform().Parent(), game.Loader().ContentParent());
-    // The hero, one swordsman and two coins, made from their templates or standing in for them.
-    EXPECT_EQ(level->GetTransform().ChildCount(), 4u);
+    // The hero, the training dummy, its post and two coins, made from their templates.
+    EXPECT_EQ(level->GetTransform().ChildCount(), 5u);
     engine::Entity* environment = game.Loader().LoadedEnvironment();
     ASSERT_NE(environment, nullptr);
     EXPECT_EQ(environment->Name(), "Meadow");

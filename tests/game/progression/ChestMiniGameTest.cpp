@@ -1,6 +1,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentNode.h"
 #include "engine/prefs/Preferences.h"
+#include "game/bot/AutoplayBot.h"
 #include "game/progression/chests/BestPrize.h"
 #include "game/progression/chests/ChestItem.h"
 #include "game/progression/chests/ChestMiniGameController.h"
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace game::testing_progression {
 namespace {
@@ -188,6 +191,22 @@ TEST(ChestMiniGameTest, LeavingWithKeysKeepsThemAndTheNextLevelClosesTheChestsAg
     EXPECT_EQ(Controller(game).CurrentPrizeTier(), 1);
     EXPECT_FALSE(Controller(game).IsBestPrizeUnlock());
     for (const auto& chest : Controller(game).ChestItems()) EXPECT_FALSE(chest->IsOpened());
+}
+
+TEST(ChestMiniGameTest, TheAutoplayPlayerSpendsEveryKeyItGetsOnTheChestsAndGoesOn) {
+    LevelEndRun game(1.0);
+    game.WaitForFirstLevel();
+    while (game.Save().GetKeysCount() < 3) game.Save().IncreaseKeysCount();
+    const AutoplayBot& bot = AutoplayBot::Create(game.World());
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsOpen("ChestMiniGameScreen"); }, 180.0));
+    ASSERT_TRUE(game.RunUntilLoads(2)) << bot.StuckOn();
+    const std::vector<std::string>& pressed = bot.PressedButtons();
+    const auto opened = std::count_if(pressed.begin(), pressed.end(), [](const std::string& name) { return name.starts_with("ChestItem"); });
+    const auto videos = std::count(pressed.begin(), pressed.end(), "FreeKeysButton");
+    EXPECT_GE(opened, 3);
+    EXPECT_GE(videos, 1) << "the extra keys are taken when offered";
+    EXPECT_EQ(DesignEventsStartingWith(game, "ChestPrize:") + DesignEventsStartingWith(game, "ChestBestPrize:"), opened);
+    EXPECT_EQ(Keys(game), 0) << "no key left unspent";
 }
 
 TEST(ChestMiniGameTest, TheSettingsNameTheFieldOfAPrizeTableTheCatalogueLacks) {

@@ -148,16 +148,20 @@ TEST_F(UIFacadeTest, TheMetaRoomOpensAndClosesBehindTheCurtainsWithItsOwnLight) 
 
 TEST_F(UIFacadeTest, TheLevelCompleteScreenAfterTheChestClosesTheChestAndGoesOnToTheNextLevel) {
     StartLevel();
+    while (game.Save().GetKeysCount() < 3) game.Save().IncreaseKeysCount();
     game.Facade().OpenChestMiniGameScreen();
     game.Run(0.5);
     EXPECT_TRUE(game.IsOpen("ChestMiniGameScreen"));
     EXPECT_FALSE(game.IsOpen("GameplayScreen"));
+    // The way on comes once the keys are spent.
+    for (const char* chest : {"ChestItem1", "ChestItem2", "ChestItem3"}) ASSERT_TRUE(game.Press(chest)) << chest;
+    ASSERT_TRUE(game.RunUntil([&] { return ScreenQuery::FindPressableButton(game.Ui(), "ChestRejectButton") != nullptr; }));
 
     std::vector<std::string> warnings;
     const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view text) {
         if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
     });
-    ASSERT_TRUE(game.Press("ChestContinueButton"));
+    ASSERT_TRUE(game.Press("ChestRejectButton"));
     engine::Log::RemoveSink(sink);
     EXPECT_NE(std::find(warnings.begin(), warnings.end(), "UIFacade_OpenLevelCompleteScreen"), warnings.end());
     EXPECT_TRUE(game.IsOpen("LevelCompleteScreen"));
