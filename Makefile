@@ -8,7 +8,7 @@ RELEASE := build/release
 TEST := build/test
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: play test bench deps release test-build clean
+.PHONY: play test bench purchase-stress deps release test-build clean
 
 deps:
 	@bash tools/install-packages.sh
@@ -36,3 +36,7 @@ bench: release
 
 clean:
 	rm -rf build
+
+# 10,000 seeded purchase sessions, each killed at a random moment and restarted on its folder.
+purchase-stress: test-build
+	BRIM_PURCHASE_SEQUENCES=10000 $(TEST)/tests/game/services/purchase/test_game_purchase --gtest_filter='PurchaseCrashTest.*'

@@ -5,6 +5,7 @@
 #include "game/persistence/MetaDataSave.h"
 #include "game/persistence/SkinDataSave.h"
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -30,6 +31,8 @@ struct GameSaveData : BaseSaveData {
     int CurrentSkinID = 0;
     // One entry per piece of meta-room furniture.
     std::vector<MetaDataSave> MetaDataSaves;
+    // The store transactions already granted, so a transaction delivered again is never paid twice.
+    std::vector<std::string> GrantedPurchases;
 
     friend bool operator==(const GameSaveData&, const GameSaveData&) = default;
 };

@@ -167,6 +167,36 @@ void GameSaveManager::UnlockAllSkins() {
     Save();
 }
 
+bool GameSaveManager::HasGrantedPurchase(const std::string& transactionId) const {
+    const auto& granted = _gameSaveData.GrantedPurchases;
+    return std::find(granted.begin(), granted.end(), transactionId) != granted.end();
+}
+
+bool GameSaveManager::GrantPurchase(const std::string& transactionId, double softCurrency, bool unlockAllSkins) {
+    GameSaveData granted = _gameSaveData;
+    if (!transactionId.empty()) granted.GrantedPurchases.push_back(transactionId);
+    if (softCurrency > 0.0) {
+        auto coins = std::find_if(granted.Currencies.begin(), granted.Currencies.end(),
+                                  [](const CurrencyData& c) { return c.CurrencyType == CurrencyType::Soft; });
+        if (coins == granted.Currencies.end()) {
+            granted.Currencies.emplace_back(CurrencyType::Soft, softCurrency);
+        } else {
+            *coins = CurrencyData(CurrencyType::Soft, coins->Amount + softCurrency);
+        }
+    }
+    if (unlockAllSkins) {
+        for (auto* saves : {&granted.WeaponDataSaves, &granted.SkinDataSaves}) {
+            for (SkinDataSave& save : *saves) {
+                if (save.SkinState != SkinState::Use) save.SetState(SkinState::Unlock);
+            }
+        }
+    }
+    if (!SerializationManager::SaveGameData(granted)) return false;
+    _gameSaveData = std::move(granted);
+    if (softCurrency > 0.0) EventManager::Raise(EventName::UpdateCurrency);
+    return true;
+}
+
 std::optional<SkinDataSave> GameSaveManager::GetSkinDataSaveByID(int id, SkinType skinType) const {
     for (const SkinDataSave& save : GetDataSaveByType(skinType)) {
         if (save.SkinID == id) return save;

@@ -48,6 +48,11 @@ public:
     int GetKeysCount() const;
 
     void UnlockAllSkins();
+
+    // Store purchases: the coins and skins of one transaction and its id, in one write, so that a
+    // crash leaves either none of it or all of it. False when the write failed (nothing is kept).
+    bool GrantPurchase(const std::string& transactionId, double softCurrency, bool unlockAllSkins);
+    bool HasGrantedPurchase(const std::string& transactionId) const;
     std::optional<SkinDataSave> GetSkinDataSaveByID(int id, SkinType skinType) const;
     // Equips the skin (unlocking it when locked); raises the buy event for a locked skin, then the
     // type's update event. Nothing happens for the skin already in use.

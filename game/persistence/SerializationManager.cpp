@@ -137,6 +137,8 @@ std::string SerializationManager::ToJson(const GameSaveData& data) {
     json["CurrentWeaponID"] = data.CurrentWeaponID;
     json["CurrentSkinID"] = data.CurrentSkinID;
     json["MetaDataSaves"] = ToJsonArray(data.MetaDataSaves);
+    // Only saves of a player who bought something carry the list.
+    if (!data.GrantedPurchases.empty()) json["GrantedPurchases"] = data.GrantedPurchases;
     return json.dump();
 }
 
@@ -175,6 +177,11 @@ GameSaveData SerializationManager::GameSaveDataFromJson(std::string_view text) {
                    meta._metaFurnitureState, MetaFurnitureState::PremiumBuilding);
         data.MetaDataSaves.push_back(meta);
     });
+    if (auto granted = json.find("GrantedPurchases"); granted != json.end() && granted->is_array()) {
+        for (const auto& id : *granted) {
+            if (id.is_string()) data.GrantedPurchases.push_back(id.get<std::string>());
+        }
+    }
     return data;
 }
 

@@ -10,6 +10,8 @@
 #include "game/core/GameStateManager.h"
 #include "game/debug/FrameRateDisplay.h"
 #include "game/persistence/GameSaveManager.h"
+#include "game/services/milestones/ImpressionAchivements.h"
+#include "game/services/milestones/PlaytimeAchivements.h"
 #include "game/services/vexaro/VexaroContext.h"
 #include "game/services/vexaro/VexaroRoot.h"
 #include "game/session/GameBootstrap.h"
@@ -110,7 +112,10 @@ void GameSession::StartServices() {
     _world->ProjectContainer().Bind(*_vexaro);
     _world->ProjectContainer().Bind(_systems->Prefs());
     // The services root lives beside the game, on a top-level object kept across scenes.
-    VexaroRoot::Create(_world->PersistentScene());
+    engine::Entity& root = VexaroRoot::Create(_world->PersistentScene());
+    // The ad-revenue and playtime milestones keep their values as the game keeps its own.
+    root.AddComponent<ImpressionAchivements>();
+    root.AddComponent<PlaytimeAchivements>();
 }
 
 void GameSession::Step() {

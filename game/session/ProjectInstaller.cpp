@@ -6,6 +6,7 @@
 #include "game/persistence/SettingsSaveManager.h"
 #include "game/progression/shop/ShopService.h"
 #include "game/services/purchase/InAppPurchaseService.h"
+#include "game/services/purchase/PurchaseController.h"
 #include "game/session/GameSceneInstaller.h"
 #include "game/ui/loading/LoadingCanvas.h"
 
@@ -39,6 +40,7 @@ void ProjectInstaller::Install(engine::World& world, const engine::Templates& te
         BindNew<LoadingCanvas>(world, templates, "Services/LoadingCanvas");
         BindNew<ShopService>(world, templates, "Services/ShopService");
         BindNew<InAppPurchaseService>(world, templates, "Services/InAppPurchaseService");
+        scene.CreateEntity("PurchaseController").AddComponent<PurchaseController>();
     } catch (...) {
         scene.EndBatch();
         throw;

@@ -88,6 +88,10 @@ void UIFacade::OpenMainMenuScreen() {
     With(_mainMenuScreen, [](MainMenuScreen& menu) { menu.Open(); });
 }
 
+void UIFacade::OpenInAppScreen() {
+    With(_inAppScreen, [](InAppScreen& store) { store.Open(); });
+}
+
 void UIFacade::OpenShopSkinScreen() {
     JoystickOff();
     InterstitialCheck();

@@ -55,6 +55,8 @@ public:
     void OpenLevelCompleteScreen();
     void OpenLevelFailedScreen();
     void OpenMetaScreen();
+    // The store over the main menu; closing it leaves the menu as it was.
+    void OpenInAppScreen();
 
     // The environment's own light or the meta room's light.
     void SetMetaLighting(bool metaRoomShown);

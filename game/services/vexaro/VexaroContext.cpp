@@ -27,6 +27,7 @@ VexaroContext::VexaroContext(VexaroContextOptions options) : _options(std::move(
         _options.Preferences = _ownPreferences.get();
     }
     _build = VexaroBuildSettings::Load(VexaroContentFolder());
+    _attributionTokens = AttributionConstants::Load(VexaroContentFolder());
     _settingsAsset = VexaroSettings::Load(_options.ContentRoot);
 
     AdNetworkSettings adNetwork = AdNetworkSettings::Load(VexaroContentFolder() / "AdNetwork.json");
@@ -38,9 +39,13 @@ VexaroContext::VexaroContext(VexaroContextOptions options) : _options(std::move(
                                                            _build.AppAnalyticsAppId, _options.DataFolder);
     _appMetrics = std::make_unique<LocalAppMetricsSdk>(MakeRecorder("app_metrics"));
     _social = std::make_unique<LocalSocialSdk>(_dispatcher, MakeRecorder("social"));
-    _attribution = std::make_unique<LocalAttributionSdk>(MakeRecorder("attribution"));
+    _attribution = std::make_unique<LocalAttributionSdk>(_dispatcher, MakeRecorder("attribution"));
     _remoteConfig = std::make_unique<LocalRemoteConfigSdk>(VexaroContentFolder() / "RemoteConfig.json",
                                                            _options.DataFolder);
+    StoreSettings store = StoreSettings::Load(VexaroContentFolder());
+    _attribution->SetVerificationState(store.ReceiptVerification);
+    _store = std::make_unique<LocalStoreSdk>(_dispatcher, MakeRecorder("store"), std::move(store), _options.DataFolder,
+                                             _options.Seed);
 
     // The app metrics SDK is configured by its key alone and starts with the application.
     try {

@@ -5,11 +5,13 @@
 #include "game/services/analytics/sdk/LocalAppMetricsSdk.h"
 #include "game/services/analytics/sdk/LocalGameAnalyticsSdk.h"
 #include "game/services/analytics/sdk/LocalSocialSdk.h"
+#include "game/services/attribution/AttributionConstants.h"
 #include "game/services/attribution/sdk/LocalAttributionSdk.h"
 #include "game/services/config/sdk/LocalRemoteConfigSdk.h"
 #include "game/services/core/EventRecorder.h"
 #include "game/services/core/SdkDispatcher.h"
 #include "game/services/core/ServicesClock.h"
+#include "game/services/purchase/sdk/LocalStoreSdk.h"
 #include "game/services/vexaro/VexaroBuildSettings.h"
 #include "game/services/vexaro/VexaroSettings.h"
 
@@ -62,6 +64,7 @@ public:
     ISocialSdk& Social() { return *_social; }
     IAttributionSdk& Attribution() { return *_attribution; }
     IRemoteConfigSdk& RemoteConfig() { return *_remoteConfig; }
+    IStoreSdk& Store() { return *_store; }
 
     // The local SDKs themselves, for the tools and tests that steer them.
     LocalAdMediationSdk& LocalAdMediation() { return *_adMediation; }
@@ -70,12 +73,14 @@ public:
     LocalSocialSdk& LocalSocial() { return *_social; }
     LocalAttributionSdk& LocalAttribution() { return *_attribution; }
     LocalRemoteConfigSdk& LocalRemoteConfig() { return *_remoteConfig; }
+    LocalStoreSdk& LocalStore() { return *_store; }
     // What one SDK received: "game_analytics", "app_analytics", "app_metrics", "social",
-    // "attribution" or "ad_mediation".
+    // "attribution", "ad_mediation" or "store".
     const EventRecorder& Recorder(std::string_view sdk) const;
 
     const VexaroBuildSettings& Build() const { return _build; }
     VexaroBuildSettings& MutableBuild() { return _build; }
+    const AttributionConstants& AttributionTokens() const { return _attributionTokens; }
     // The settings asset, or nothing when content has none.
     const std::optional<VexaroSettings>& SettingsAsset() const { return _settingsAsset; }
     void SetSettingsAsset(std::optional<VexaroSettings> asset) { _settingsAsset = std::move(asset); }
@@ -96,6 +101,7 @@ private:
     SdkDispatcher _dispatcher;
     ServicesClock _clock;
     VexaroBuildSettings _build;
+    AttributionConstants _attributionTokens;
     std::optional<VexaroSettings> _settingsAsset;
     std::map<std::string, std::unique_ptr<EventRecorder>, std::less<>> _recorders;
     std::unique_ptr<LocalAdMediationSdk> _adMediation;
@@ -105,6 +111,7 @@ private:
     std::unique_ptr<LocalSocialSdk> _social;
     std::unique_ptr<LocalAttributionSdk> _attribution;
     std::unique_ptr<LocalRemoteConfigSdk> _remoteConfig;
+    std::unique_ptr<LocalStoreSdk> _store;
 };
 
 }  // namespace game

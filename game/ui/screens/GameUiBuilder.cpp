@@ -38,6 +38,7 @@
 #include "game/ui/screens/MetaScreen.h"
 #include "game/ui/screens/NoADSPopup.h"
 #include "game/ui/screens/ShopSkinScreen.h"
+#include "game/ui/screens/StoreUi.h"
 #include "game/ui/screens/TutorialCanvas.h"
 
 namespace game {
@@ -216,6 +217,14 @@ void GameUiBuilder::BuildMainMenuScreen() {
             if (facade) facade->OpenMetaScreen();
         },
         _style.SmallFontSize);
+    engine::Entity& store = _factory.TextButton(
+        *content, "StoreButton", "Store",
+        UiPlacement{{0.0f, 0.6f}, {0.0f, 0.6f}, {0.0f, 0.5f}, {_style.Margin, -side.y - 40.0f}, side},
+        _style.SecondaryButtonColour,
+        [facade] {
+            if (facade) facade->OpenInAppScreen();
+        },
+        _style.SmallFontSize);
     _factory.Label(*content, "TapToPlay", _style.Screen("MainMenuScreen").Title, UiPlacement::At({0.5f, 0.34f}, {900.0f, 120.0f}),
                    _style.HeaderFontSize, _style.TextColour);
 
@@ -230,12 +239,13 @@ void GameUiBuilder::BuildMainMenuScreen() {
 
     UIScale& shopPop = _factory.AddScale(shop);
     UIScale& metaPop = _factory.AddScale(meta);
+    UIScale& storePop = _factory.AddScale(store);
     MainMenuScreen::Parts parts;
     parts.ShopButton = &Get<engine::Button>(shop);
     parts.MetaButton = &Get<engine::Button>(meta);
     parts.ProgressIndicators = &progress;
     parts.UpgradeButtons = &upgrades;
-    parts.Widgets = {&shopPop, &metaPop};
+    parts.Widgets = {&shopPop, &metaPop, &storePop};
     menu.SetParts(parts);
     AddSteps(Get<UIAnimationSequence>(menu.GetEntity()), fade, parts.Widgets);
 }
@@ -319,14 +329,13 @@ void GameUiBuilder::BuildTutorialCanvas() {
 void GameUiBuilder::BuildFlowScreens() {
     PanelScreen<ShopSkinScreen>("ShopSkinScreen", "ShopCloseButton", [](ShopSkinScreen& s) { s.Close(); });
     PanelScreen<MetaScreen>("MetaScreen", "MetaCloseButton", [](MetaScreen& s) { s.Close(); });
-    PanelScreen<InAppScreen>("InAppScreen", "InAppCloseButton", [](InAppScreen& s) { s.Close(); });
+    BuildStoreUi(_factory, *_root);
     // The level's end: the failed and complete screens, their reward popups and the completion watch.
     BuildLevelEndUi(_factory, *_root);
     BuildChestMiniGameUi(_factory, *_root);
     PanelScreen<DailyRewardScreen>("DailyRewardScreen", "DailyRewardCloseButton", [](DailyRewardScreen& s) { s.Close(); });
     PanelScreen<InfluenceRewardPopup>("InfluenceRewardPopup", "InfluenceRewardCloseButton",
                                       [](InfluenceRewardPopup& s) { s.Close(); });
-    PanelScreen<NoADSPopup>("NoADSPopup", "NoAdsCloseButton", [](NoADSPopup& s) { s.Close(); });
 }
 
 }  // namespace game

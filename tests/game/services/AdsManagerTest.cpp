@@ -54,9 +54,13 @@ protected:
         }
         return placements;
     }
+    // The ad manager's design events; the impression milestones have tests of their own.
     std::vector<std::string> DesignEvents() {
         std::vector<std::string> ids;
-        for (const auto& event : World().Recorder("game_analytics").EventsNamed("design")) ids.push_back(event["id"]);
+        for (const auto& event : World().Recorder("game_analytics").EventsNamed("design")) {
+            const std::string id = event["id"];
+            if (!id.starts_with("ad_impressions_")) ids.push_back(id);
+        }
         return ids;
     }
     int CountOf(const std::vector<std::string>& values, const std::string& value) {

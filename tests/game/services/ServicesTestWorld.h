@@ -118,6 +118,8 @@ struct WorldOptions {
     double LoadLatencySeconds = 1.0;
     bool Headless = true;
     uint64_t Seed = 7;
+    // A data folder of the caller's, left in place at the end; empty: a fresh one of the fixture's.
+    std::filesystem::path DataFolder;
     // Changes the content copy before the first launch.
     std::function<void(const TestContent&)> EditContent;
 
@@ -125,6 +127,7 @@ struct WorldOptions {
     WorldOptions& WithLatency(double seconds) { LoadLatencySeconds = seconds; return *this; }
     WorldOptions& WithSeed(uint64_t seed) { Seed = seed; return *this; }
     WorldOptions& Windowed() { Headless = false; return *this; }
+    WorldOptions& InFolder(std::filesystem::path folder) { DataFolder = std::move(folder); return *this; }
     WorldOptions& WithContent(std::function<void(const TestContent&)> edit) { EditContent = std::move(edit); return *this; }
 };
 
@@ -132,7 +135,8 @@ struct WorldOptions {
 // as long as the fixture (so a second world can be made over the same folder: a second launch).
 class ServicesTestWorld {
 public:
-    explicit ServicesTestWorld(WorldOptions options = {}) : _options(options) {
+    explicit ServicesTestWorld(WorldOptions options = {})
+        : _options(options), _dataPath(options.DataFolder.empty() ? _ownData.emplace().Path() : options.DataFolder) {
         _content.Set("AdNetwork.json", "loadLatencySeconds", options.LoadLatencySeconds);
         // Tests never reach outside the machine; the network tests serve their own probe address.
         _content.Set("BuildSettings.json", "internetProbeAddress", "");
@@ -151,7 +155,7 @@ public:
     VexaroContext& Context() { return *_context; }
     engine::Preferences& Prefs() { return *_prefs; }
     const TestContent& Content() const { return _content; }
-    const std::filesystem::path& DataFolder() const { return _data.Path(); }
+    const std::filesystem::path& DataFolder() const { return _dataPath; }
     LogCapture& Logs() { return *_log; }
     const EventRecorder& Recorder(std::string_view sdk) const { return _context->Recorder(sdk); }
 
@@ -176,9 +180,9 @@ private:
         EventManager::Shutdown();
         EventManager::Init();
         _log = std::make_unique<LogCapture>();
-        _prefs = std::make_unique<engine::Preferences>(_data.Path() / "prefs.json");
+        _prefs = std::make_unique<engine::Preferences>(_dataPath / "prefs.json");
         VexaroContextOptions options;
-        options.DataFolder = _data.Path();
+        options.DataFolder = _dataPath;
         options.ContentRoot = _content.Root();
         options.Preferences = _prefs.get();
         options.Seed = _options.Seed;
@@ -200,7 +204,8 @@ private:
     }
 
     WorldOptions _options;
-    TempFolder _data;
+    std::optional<TempFolder> _ownData;
+    std::filesystem::path _dataPath;
     TestContent _content;
     std::unique_ptr<LogCapture> _log;
     std::unique_ptr<engine::Preferences> _prefs;

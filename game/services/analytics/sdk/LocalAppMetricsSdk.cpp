@@ -14,7 +14,12 @@ void LocalAppMetricsSdk::ReportEvent(const std::string& name, const nlohmann::or
 }
 
 void LocalAppMetricsSdk::ReportRevenue(const nlohmann::ordered_json& revenue) {
-    _events.Add({{"event", "revenue"}, {"revenue", revenue}});
+    // A real SDK passes the receipt's signature on to its servers; our record keeps no copy of it.
+    nlohmann::ordered_json kept = revenue;
+    if (kept.contains("receipt") && kept["receipt"].is_object() && kept["receipt"].contains("signature")) {
+        kept["receipt"].erase("signature");
+    }
+    _events.Add({{"event", "revenue"}, {"revenue", kept}});
 }
 
 void LocalAppMetricsSdk::ReportUserProfile(const nlohmann::ordered_json& attributes) {

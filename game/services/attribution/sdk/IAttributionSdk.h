@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,28 @@ inline AttributionEvent TokenEvent(std::string token) {
     return event;
 }
 
+// The outcome of checking a purchase's receipt with the store's servers.
+enum class PurchaseVerificationState { Passed, Failed, Unknown, NotVerified };
+
+const char* ToString(PurchaseVerificationState state);
+
+// What a verification answers; no state at all when the check could not be made.
+struct PurchaseVerificationResult {
+    std::optional<PurchaseVerificationState> State;
+    std::string Message;
+};
+
+// An Android subscription as the attribution SDK tracks it.
+struct PlayStoreSubscription {
+    std::string PriceMicros;
+    std::string Currency;
+    std::string Sku;
+    std::string OrderId;
+    std::string Signature;
+    std::string PurchaseToken;
+    std::string PurchaseTime;
+};
+
 enum class TrackingAuthorizationStatus { NotDetermined = 0, Restricted = 1, Denied = 2, Authorized = 3 };
 
 // The attribution SDK: sessions, event tokens and the tracking authorisation.
@@ -38,6 +61,14 @@ public:
     virtual bool IsStarted() const = 0;
     virtual void TrackEvent(const AttributionEvent& event) = 0;
     virtual TrackingAuthorizationStatus AuthorizationStatus() const = 0;
+
+    // Checks a purchase with the store; the answer arrives on the main thread on a later frame.
+    using VerificationCallback = std::function<void(const PurchaseVerificationResult&)>;
+    virtual void VerifyAndroidPurchase(const std::string& productId, const std::string& purchaseToken,
+                                       const std::string& developerPayload, VerificationCallback callback) = 0;
+    virtual void VerifyIosPurchase(const std::string& receipt, const std::string& transactionId,
+                                   const std::string& productId, VerificationCallback callback) = 0;
+    virtual void TrackPlayStoreSubscription(const PlayStoreSubscription& subscription) = 0;
 };
 
 }  // namespace game

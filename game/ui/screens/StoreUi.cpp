@@ -1,0 +1,178 @@
+#include "game/ui/screens/StoreUi.h"
+
+#include "engine/core/Entity.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/services/ads/InterstitialShower.h"
+#include "game/ui/UIFacade.h"
+#include "game/ui/framework/UIAnimationSequence.h"
+#include "game/ui/framework/UIFade.h"
+#include "game/ui/framework/UIScale.h"
+#include "game/ui/framework/UiFactory.h"
+#include "game/ui/screens/InAppButton.h"
+#include "game/ui/screens/InAppScreen.h"
+#include "game/ui/screens/NoADSPopup.h"
+#include "game/ui/screens/StoreConfirmDialog.h"
+
+namespace game {
+
+namespace {
+
+template <typename T>
+T& Get(engine::Entity& entity) {
+    return *entity.GetComponent<T>();
+}
+
+UiPlacement TopCentre(float fromTop, const glm::vec2& size) {
+    return {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -fromTop}, size};
+}
+
+UiPlacement BottomCentre(float fromBottom, const glm::vec2& size) {
+    return {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, fromBottom}, size};
+}
+
+// A modal screen: its root and component, a dimmed background, a panel that pops, its title, and
+// the open and close steps.
+template <typename Screen>
+Screen& ModalScreen(UiFactory& factory, engine::Entity& uiRoot, const std::string& name, const glm::vec2& panelSize,
+                    engine::Entity*& panel) {
+    const ScreenStyle look = factory.Style().Screen(name);
+    engine::Entity& root = factory.ScreenRoot(name, look.SortOrder, &uiRoot.GetTransform());
+    Screen& screen = root.AddComponent<Screen>();
+    auto& steps = root.AddComponent<UIAnimationSequence>();
+    engine::Entity& content = factory.Rect(root, "Content", UiPlacement::Fill());
+    factory.Dim(content, name + "Dim");
+    UIFade& fade = factory.AddFade(content);
+    fade.FadeEase = engine::Ease::OutQuad;
+    panel = &factory.Panel(content, name + "Panel", UiPlacement::At({0.5f, 0.5f}, panelSize), look.Colour);
+    UIScale& pop = factory.AddScale(*panel);
+    factory.Label(*panel, name + "Title", look.Title, TopCentre(60.0f, {panelSize.x - 80.0f, 140.0f}),
+                  factory.Style().TitleFontSize, factory.Style().TitleColour);
+    engine::Ref<UIFade> fadeRef(fade);
+    engine::Ref<UIScale> popRef(pop);
+    steps.AddOpenStep(0.0f, [fadeRef, popRef] {
+        if (fadeRef) fadeRef->Play();
+        if (popRef) popRef->Play();
+    });
+    steps.AddCloseStep(0.0f, [fadeRef, popRef] {
+        if (fadeRef) fadeRef->Hide();
+        if (popRef) popRef->Hide();
+    });
+    return screen;
+}
+
+// A buy button for one product: its price while it is for sale, "Owned" once bought.
+InAppButton& ProductButton(UiFactory& factory, engine::Entity& parent, const std::string& name, InAppProductIds product,
+                           const UiPlacement& placement) {
+    const UiStyle& style = factory.Style();
+    engine::Entity& entity = factory.TextButton(parent, name, "", placement, style.ButtonColour, nullptr);
+    auto& button = entity.AddComponent<InAppButton>();
+    button.inAppProductId = product;
+    button.SetButton(Get<engine::Button>(entity));
+    engine::Entity& price = factory.Label(entity, name + "Price", "...", UiPlacement::Fill(), style.ButtonFontSize, style.TextColour);
+    engine::Entity& owned = factory.Label(entity, name + "Owned", "Owned", UiPlacement::Fill(), style.ButtonFontSize, style.TitleColour);
+    button.costText = Get<engine::Text>(price);
+    button.notPurchasedObjects = {engine::Ref<engine::Entity>(price)};
+    button.purchasedObjects = {engine::Ref<engine::Entity>(owned)};
+    engine::Ref<InAppButton> buttonRef(button);
+    Get<engine::Button>(entity).OnClick.AddListener([buttonRef] {
+        if (buttonRef) buttonRef->ButtonPress();
+    });
+    return button;
+}
+
+void BuildInAppScreen(UiFactory& factory, engine::Entity& uiRoot) {
+    const UiStyle& style = factory.Style();
+    engine::Entity* panel = nullptr;
+    InAppScreen& screen = ModalScreen<InAppScreen>(factory, uiRoot, "InAppScreen", {940.0f, 1500.0f}, panel);
+    struct Row {
+        InAppProductIds product;
+        const char* title;
+        const char* about;
+        const char* icon;
+    };
+    const Row rows[] = {{InAppProductIds::removeads, "Product removeads", "No more ads between levels", "Icons/NoAds"},
+                        {InAppProductIds::dailycoins, "Product dailycoins", "", "Icons/Coin"},
+                        {InAppProductIds::allskins, "Product allskins", "Every weapon and body, and no more ads", "Icons/Gem"}};
+    InAppButton* removeAds = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        const Row& row = rows[i];
+        const std::string name = std::string(ToString(row.product));
+        engine::Entity& box = factory.Panel(*panel, name + "Row", TopCentre(240.0f + 360.0f * static_cast<float>(i), {860.0f, 320.0f}),
+                                            style.PanelColour);
+        engine::Entity& icon = factory.Panel(box, name + "Icon", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30.0f, 40.0f}, {150.0f, 150.0f}},
+                                             glm::vec4(1.0f), row.icon);
+        Get<engine::Image>(icon).RaycastTarget = false;
+        factory.Label(box, name + "Title", row.title, {{0, 1}, {1, 1}, {0, 1}, {210.0f, -30.0f}, {-240.0f, 80.0f}},
+                      style.BodyFontSize, style.TitleColour);
+        engine::Entity& about = factory.Label(box, name + "About", row.about,
+                                              {{0, 1}, {1, 1}, {0, 1}, {210.0f, -110.0f}, {-240.0f, 60.0f}},
+                                              style.SmallFontSize, style.TextColour);
+        if (row.product == InAppProductIds::dailycoins) screen.SetDailyCoinsLabel(Get<engine::Text>(about));
+        InAppButton& button = ProductButton(factory, box, name + "BuyButton", row.product,
+                                            {{1, 0}, {1, 0}, {1, 0}, {-30.0f, 24.0f}, {360.0f, 120.0f}});
+        if (row.product == InAppProductIds::removeads) removeAds = &button;
+        if (removeAds && row.product != InAppProductIds::removeads) button.removeAdsBtn = *removeAds;
+    }
+    engine::Ref<InAppScreen> screenRef(screen);
+    factory.TextButton(*panel, "InAppCloseButton", "Close", BottomCentre(60.0f, {440.0f, 140.0f}),
+                       style.SecondaryButtonColour, [screenRef] {
+                           if (screenRef) screenRef->Close();
+                       });
+}
+
+void BuildNoAdsPopup(UiFactory& factory, engine::Entity& uiRoot) {
+    const UiStyle& style = factory.Style();
+    engine::Entity* panel = nullptr;
+    NoADSPopup& popup = ModalScreen<NoADSPopup>(factory, uiRoot, "NoADSPopup", {860.0f, 1000.0f}, panel);
+    engine::Entity& icon = factory.Panel(*panel, "NoAdsIcon", TopCentre(230.0f, {260.0f, 260.0f}), glm::vec4(1.0f), "Icons/NoAds");
+    Get<engine::Image>(icon).RaycastTarget = false;
+    factory.Label(*panel, "NoAdsText", "No more ads between levels", TopCentre(520.0f, {780.0f, 120.0f}), style.BodyFontSize,
+                  style.TextColour);
+    engine::Ref<NoADSPopup> popupRef(popup);
+    engine::Entity& get = factory.TextButton(*panel, "NoAdsGetButton", "", BottomCentre(210.0f, style.ButtonSize),
+                                             style.ButtonColour, [popupRef] {
+                                                 if (popupRef) popupRef->ButtonPress();
+                                             });
+    auto& price = get.AddComponent<InAppButton>();
+    price.SetButton(Get<engine::Button>(get));
+    price.costText = Get<engine::Text>(
+        factory.Label(get, "NoAdsPrice", "...", UiPlacement::Fill(), style.ButtonFontSize, style.TextColour));
+    engine::Entity& close = factory.TextButton(*panel, "NoAdsCloseButton", "No thanks", BottomCentre(60.0f, {440.0f, 110.0f}),
+                                               style.SecondaryButtonColour, [popupRef] {
+                                                   if (popupRef) popupRef->Hide();
+                                               },
+                                               style.SmallFontSize);
+    popup.SetButtons(Get<engine::Button>(close), Get<engine::Button>(get));
+}
+
+void BuildStoreConfirmDialog(UiFactory& factory, engine::Entity& uiRoot) {
+    const UiStyle& style = factory.Style();
+    engine::Entity* panel = nullptr;
+    StoreConfirmDialog& dialog = ModalScreen<StoreConfirmDialog>(factory, uiRoot, "StoreConfirmDialog", {980.0f, 800.0f}, panel);
+    engine::Entity& product =
+        factory.Label(*panel, "StoreConfirmProduct", "", TopCentre(270.0f, {900.0f, 110.0f}), style.HeaderFontSize, style.TextColour);
+    engine::Entity& price =
+        factory.Label(*panel, "StoreConfirmPrice", "", TopCentre(400.0f, {900.0f, 100.0f}), style.HeaderFontSize, style.TitleColour);
+    dialog.SetTexts(Get<engine::Text>(product), Get<engine::Text>(price));
+    engine::Ref<StoreConfirmDialog> dialogRef(dialog);
+    factory.TextButton(*panel, "StoreBuyButton", "Buy", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-20.0f, 60.0f}, {340.0f, 150.0f}},
+                       style.ButtonColour, [dialogRef] {
+                           if (dialogRef) dialogRef->Buy();
+                       });
+    factory.TextButton(*panel, "StoreCancelButton", "Cancel", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {20.0f, 60.0f}, {340.0f, 150.0f}},
+                       style.SecondaryButtonColour, [dialogRef] {
+                           if (dialogRef) dialogRef->Cancel();
+                       });
+}
+
+}  // namespace
+
+void BuildStoreUi(UiFactory& factory, engine::Entity& uiRoot) {
+    BuildInAppScreen(factory, uiRoot);
+    BuildNoAdsPopup(factory, uiRoot);
+    BuildStoreConfirmDialog(factory, uiRoot);
+}
+
+}  // namespace game
