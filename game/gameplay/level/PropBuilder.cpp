@@ -17,6 +17,7 @@
 #include "game/gameplay/level/DamageEffectBarrel.h"
 #include "game/gameplay/level/DestBox.h"
 #include "game/gameplay/level/ExplosiveBarrel.h"
+#include "game/gameplay/level/PickupBuilder.h"
 
 #include <string_view>
 
@@ -42,6 +43,25 @@ engine::Entity& Part(engine::Scene& scene, engine::Transform& parent, const char
     return part;
 }
 
+// What a box holds: a key, hidden until the box breaks and then put where the box stood, half its
+// height up. It is made with the level, so it hears the level start and can be taken at once.
+void HideInside(engine::Scene& scene, engine::Transform* parent, const PropsSettings& props,
+                const engine::ContentNode& contains, DestructibleObject& box, float height) {
+    if (contains.AsString() != "Pickups/Key") contains.Fail("a box holds only \"Pickups/Key\"");
+    static const engine::ContentNode::Json noTuning = engine::ContentNode::Json::object();
+    engine::Entity& key = PickupBuilder::BuildKey(scene, parent, props, engine::ContentNode(noTuning, contains.File()));
+    key.SetActive(false);
+    engine::Ref<engine::Entity> keyRef(key);
+    engine::Ref<DestructibleObject> boxRef(box);
+    box.AddOnDestroy([keyRef, boxRef, height] {
+        engine::Entity* hidden = keyRef.Get();
+        const DestructibleObject* broken = boxRef.Get();
+        if (!hidden || !broken) return;
+        hidden->GetTransform().SetPosition(broken->GetTransform().Position() + glm::vec3(0.0f, height * 0.5f, 0.0f));
+        hidden->SetActive(true);
+    });
+}
+
 // A dynamic body standing on its origin: its box collider's bottom is at the origin.
 engine::Entity& Body(engine::Scene& scene, engine::Transform* parent, const char* name, const glm::vec3& size, float mass) {
     engine::Entity& root = scene.CreateEntity(name, parent);
@@ -54,7 +74,7 @@ engine::Entity& Body(engine::Scene& scene, engine::Transform* parent, const char
 
 engine::Entity& PropBuilder::BuildBox(engine::Scene& scene, engine::Transform* parent, const PropsSettings& props,
                                       const engine::ContentNode& tuning) {
-    tuning.RequireOnly({"strength", "minimumDamageThreshold"});
+    tuning.RequireOnly({"strength", "minimumDamageThreshold", "contains"});
     const BoxSettings& settings = props.Box;
     engine::Entity& root = Body(scene, parent, "Box", settings.Size, settings.Mass);
     Box& box = root.AddComponent<Box>();
@@ -77,6 +97,7 @@ engine::Entity& PropBuilder::BuildBox(engine::Scene& scene, engine::Transform* p
     engine::Entity& splinters = scene.CreateEntity("Splinters", &root.GetTransform());
     splinters.GetTransform().SetLocalPosition(centre);
     box.AddParticleSystem(splinters.AddComponent<engine::ParticleSystem>(settings.Splinters));
+    if (auto contains = tuning.Find("contains")) HideInside(scene, parent, props, *contains, box, size.y);
     return root;
 }
 

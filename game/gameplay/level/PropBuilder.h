@@ -7,10 +7,11 @@
 namespace game {
 
 // Builds the level's breakable props from their settings and a level's tuning values, standing on
-// the object's place (their origin at the bottom). Tuning: a box reads "strength" and
-// "minimumDamageThreshold", a chest those two and "coinsAmount", a crate "health", a barrel "explosionRadius", "explosionForce",
-// "barrelDamage", "barrelActivationRadius" and "barrelActivationLimit". A bad value is a
-// ContentError naming the level file and the field.
+// the object's place (their origin at the bottom). Tuning: a box reads "strength",
+// "minimumDamageThreshold" and "contains" ("Pickups/Key": a key that appears when it breaks), a
+// chest "strength", "minimumDamageThreshold" and "coinsAmount", a crate "health", a barrel
+// "explosionRadius", "explosionForce", "barrelDamage", "barrelActivationRadius" and
+// "barrelActivationLimit". A bad value is a ContentError naming the level file and the field.
 class PropBuilder {
 public:
     static engine::Entity& BuildBox(engine::Scene& scene, engine::Transform* parent, const PropsSettings& props,

@@ -1,8 +1,11 @@
+#include "engine/content/ContentError.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "game/gameplay/level/Box.h"
 #include "game/gameplay/level/DestBox.h"
 #include "game/gameplay/level/ExplosiveBarrel.h"
+#include "game/gameplay/level/Key.h"
 #include "game/gameplay/ragdoll/EnemyRagdollCollider.h"
 #include "game/gameplay/ragdoll/PhysicsLayers.h"
 #include "game/gameplay/ragdoll/RagdollBodyPart.h"
@@ -59,6 +62,26 @@ TEST_F(DestructiblesTest, ABoxBreaksUnderAHeavyBlowFromABreakingLayerOnly) {
     EXPECT_TRUE(struck.IsDestroy());
     EXPECT_FALSE(spared.IsDestroy());
     EXPECT_EQ(spared.Strength(), Box::kDefaultStrength);
+}
+
+TEST_F(DestructiblesTest, ABoxHoldingAKeyLetsItOutWhereItStoodWhenItBreaks) {
+    engine::Entity& entity = Place("Props/Box", {1.5f, 0.0f, 4.0f}, R"({"contains": "Pickups/Key"})");
+    Box& box = *entity.GetComponent<Box>();
+    Key* key = nullptr;
+    for (Key* candidate : entity.GetWorld().FindAllOfType<Key>(true)) {
+        if (!candidate->GetEntity().ActiveSelf()) key = candidate;
+    }
+    ASSERT_NE(key, nullptr) << "the key waits hidden";
+    StartLevel();
+    Run(0.5);
+    EXPECT_FALSE(key->GetEntity().ActiveSelf());
+    box.TakeHit(100.0f);
+    EXPECT_TRUE(key->GetEntity().ActiveSelf());
+    EXPECT_NEAR(key->GetTransform().Position().x, entity.GetTransform().Position().x, 1e-4f);
+    EXPECT_GT(key->GetTransform().Position().y, entity.GetTransform().Position().y);
+    EXPECT_TRUE(key->IsAvailableToCollect()) << "it heard the level start while hidden";
+
+    EXPECT_THROW(Place("Props/Box", {3.0f, 0.0f, 4.0f}, R"({"contains": "Pickups/Coin"})"), engine::ContentError);
 }
 
 TEST_F(DestructiblesTest, ACrateFallsToPiecesAndClearsItsDebrisTwoSecondsLater) {
