@@ -9,6 +9,7 @@
 #include "game/persistence/GameSaveManager.h"
 #include "game/ui/UIFacade.h"
 #include "game/ui/currency/CurrencyAnimator.h"
+#include "game/gameplay/level/CarriedPickup.h"
 #include "game/gameplay/level/Coin.h"
 #include "game/gameplay/level/Gem.h"
 #include "game/gameplay/level/Key.h"
@@ -114,9 +115,16 @@ engine::Entity& PickupBuilder::BuildBlock(engine::Scene& scene, engine::Transfor
 
 engine::Entity& PickupBuilder::BuildKey(engine::Scene& scene, engine::Transform* parent, const PropsSettings& props,
                                         const engine::ContentNode& tuning) {
-    tuning.RequireOnly({});
+    tuning.RequireOnly({"carrier", "height"});
     const PickupSettings& settings = props.Key;
     engine::Entity& root = Collectable<Key>(scene, parent, "Key", props, settings, 0);
+    if (tuning.Has("carrier")) {
+        CarriedPickup& carried = root.AddComponent<CarriedPickup>();
+        carried.Carrier = tuning.String("carrier");
+        carried.Height = tuning.Number("height", carried.Height);
+    } else if (tuning.Has("height")) {
+        tuning.Member("height").Fail("only a carried key has a height");
+    }
     engine::Entity& model = Model(scene, root, settings);
     const float s = settings.Size;
     engine::Transform& frame = model.GetTransform();

@@ -8,7 +8,8 @@ namespace game {
 
 // Builds the pickups from their settings and a level's tuning values: a trigger on the pickup
 // layer at the object's place, a model above it and a burst played when taken. Tuning: coins,
-// gems and blocks read "amount", med kits "heal"; keys read nothing. A bad value is a
+// gems and blocks read "amount", med kits "heal"; a key "carrier" (the name of the enemy that
+// carries it over its head) and "height" (over the carrier's hip, 1.1). A bad value is a
 // ContentError naming the level file and the field.
 class PickupBuilder {
 public:

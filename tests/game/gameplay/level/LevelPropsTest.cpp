@@ -1,6 +1,8 @@
 #include "engine/physics/ConfigurableJoint.h"
 #include "game/bot/AutoplayBot.h"
 #include "engine/physics/RigidBody.h"
+#include "game/gameplay/enemy/EnemyFacade.h"
+#include "game/gameplay/level/CarriedPickup.h"
 #include "game/gameplay/level/Chest.h"
 #include "game/gameplay/level/Fight_1x1.h"
 #include "game/progression/completion/PopupRewardScreen.h"
@@ -78,6 +80,27 @@ TEST(LevelPropsTest, TheAutoplayPlayerSmashesTheLevelChestBeforeTheLastEnemyFall
     EXPECT_TRUE(chest.IsDestroy()) << "strength left " << chest.Strength();
     const double coins = game.Save().GetCurrency(CurrencyType::Soft);
     EXPECT_GE(coins, chest.CoinsAmount()) << "its coins were claimed";
+}
+
+TEST(LevelPropsTest, AKeyRidesOnItsEnemyAndStaysWhereItWasWhenTheEnemyDies) {
+    LevelEndRun game(0.0);
+    game.WaitForFirstLevel();
+    game.SkipToLevel(8);
+    ASSERT_EQ(game.Loader().LoadedLevel()->Name(), "Level_06") << "the level whose key rides on an enemy";
+    const CarriedPickup& key = InLevel<CarriedPickup>(game);
+    game.StartLevel();
+    game.Run(1.0);
+    EnemyFacade& carrier = const_cast<EnemyFacade&>(*key.CarrierFacade());
+    const auto over = [&] { return carrier.RootBone()->Position() + glm::vec3(0.0f, key.Height, 0.0f); };
+    EXPECT_LT(glm::length(key.GetTransform().Position() - over()), 1e-3f);
+
+    carrier.OnDeath();
+    const glm::vec3 left = key.GetTransform().Position();
+    engine::RigidBody& hip = *carrier.RootBone()->GetEntity().GetComponent<engine::RigidBody>();
+    hip.SetVelocity({-4.0f, 2.0f, 0.0f});
+    game.Run(0.5);
+    EXPECT_GT(glm::length(over() - left), 0.3f) << "the body was thrown away";
+    EXPECT_EQ(key.GetTransform().Position(), left);
 }
 
 TEST(LevelPropsTest, TheOneOnOnePinHoldsTheDummyToItsPostFromTheLevelStart) {
