@@ -1,3 +1,4 @@
+#include "engine/json/SafeJson.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "game/bot/AutoplayBot.h"
 #include "engine/physics/RigidBody.h"
@@ -10,6 +11,10 @@
 #include "tests/game/progression/LevelEndRun.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -120,6 +125,55 @@ TEST(LevelPropsTest, TheOneOnOnePinHoldsTheDummyToItsPostFromTheLevelStart) {
     hip.SetVelocity({6.0f, 3.0f, 0.0f});
     game.Run(2.0);
     EXPECT_LT(glm::length(hip.Position() - post), pin.Play + 0.15f) << "a shove moves it no farther than its play";
+}
+
+// The keys a level holds: lying about, in boxes or riding on enemies.
+int KeysIn(const std::string& levelKey) {
+    const std::filesystem::path file =
+        std::filesystem::path(BRIM_CONTENT_DIR) / "levels" / (levelKey.substr(levelKey.find('/') + 1) + ".json");
+    nlohmann::json level;
+    std::string error;
+    if (!engine::ReadJsonFile(file, level, error)) throw std::runtime_error(error);
+    int keys = 0;
+    for (const auto& object : level["objects"]) {
+        const std::string name = object["template"];
+        const bool boxed = object.contains("tuning") && object["tuning"].value("contains", "") == "Pickups/Key";
+        keys += name == "Pickups/Key" || boxed;
+    }
+    return keys;
+}
+
+TEST(LevelPropsTest, TheShippedKeysOpenTheChestsEveryThreeToFourLevels) {
+    nlohmann::json sequence;
+    std::string error;
+    ASSERT_TRUE(engine::ReadJsonFile(std::filesystem::path(BRIM_CONTENT_DIR) / "levels" / "LevelSequence.json", sequence, error))
+        << error;
+    // The first pass and twice round the repeating levels, in the order they are played.
+    std::vector<std::string> played;
+    for (const char* list : {"tutorialLevels", "startingLevels", "repeatingLevels", "repeatingLevels", "repeatingLevels"}) {
+        for (const auto& key : sequence[list]) played.push_back(key);
+    }
+    std::vector<int> keys;
+    for (const std::string& level : played) {
+        keys.push_back(KeysIn(level));
+        EXPECT_LE(keys.back(), 1) << level << ": one key a level at most";
+    }
+    // Visits of a player who takes every key: one each time a third key is held at a level's end.
+    std::vector<size_t> visits;
+    int held = 0;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        held = std::min(3, held + keys[i]);
+        if (held == 3) {
+            visits.push_back(i + 1);
+            held = 0;
+        }
+    }
+    ASSERT_GE(visits.size(), 2u);
+    EXPECT_LE(visits.front(), 4u) << "the first visit, which pays a skin, comes early";
+    for (size_t i = 1; i < visits.size(); ++i) {
+        const size_t gap = visits[i] - visits[i - 1];
+        EXPECT_TRUE(gap >= 3 && gap <= 4) << "visits after levels " << visits[i - 1] << " and " << visits[i];
+    }
 }
 
 }  // namespace
