@@ -12,7 +12,8 @@
 #include "game/gameplay/player/PlayerContent.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/persistence/SettingsSaveManager.h"
-#include "game/progression/meta/MetaManager.h"
+#include "engine/render/Light.h"
+#include "game/progression/meta/MetaHouseBuilder.h"
 #include "game/progression/shop/ShopService.h"
 #include "game/services/ads/InterstitialShower.h"
 #include "game/services/purchase/InAppPurchaseService.h"
@@ -42,6 +43,16 @@ void BuildStartScene(engine::Scene& scene) {
     scene.CreateEntity("GameInitializer").AddComponent<GameInitializer>();
 }
 
+// The meta house stands in the game scene, far from the levels; its light is the facade's meta light.
+void BuildMetaHouse(engine::Scene& scene) {
+    const MetaHouseSettings settings = MetaHouseSettings::LoadDefault();
+    const MetaConfig config = MetaConfig::Load();
+    MetaHouseBuilder builder(scene, settings, config);
+    builder.Build();
+    UIFacade* facade = scene.FindFirstOfType<UIFacade>(true);
+    if (facade && builder.BuiltLight()) facade->DirectionalLightMeta = *builder.BuiltLight();
+}
+
 void BuildGameScene(engine::Scene& scene) {
     BuildGameUi(scene);
     PauseMenu::Build(scene);
@@ -49,7 +60,7 @@ void BuildGameScene(engine::Scene& scene) {
     scene.CreateEntity("InterstitialShower").AddComponent<InterstitialShower>();
     scene.CreateEntity("Audio").AddComponent<AudioSourceManager>();
     scene.CreateEntity("CurrencyAnimator").AddComponent<CurrencyAnimator>();
-    scene.CreateEntity("Meta").AddComponent<MetaManager>();
+    BuildMetaHouse(scene);
     scene.CreateEntity("Content").SetTag(ContentLoader::kContentParentTag);
 }
 

@@ -19,6 +19,10 @@ void PlayAreaInput::OnDisabled() {
 }
 
 void PlayAreaInput::HandlePointer(const engine::UiPointerEvent& event) {
+    if (_capture) {
+        _capture(event);
+        return;
+    }
     if (event.phase == engine::UiPointerEvent::Phase::Down &&
         _gameStateManager->CurrentGameState() == GameState::MainMenu) {
         _gameStateManager->SetGameState(GameState::Gameplay);

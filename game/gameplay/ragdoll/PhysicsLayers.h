@@ -16,6 +16,8 @@ inline constexpr int EnemyWeapon = 11;  // enemies' weapons and damaging collide
 inline constexpr int Projectile = 12;
 inline constexpr int Pickup = 13;  // coins, gems, keys, med kits (triggers)
 inline constexpr int PlayerTrigger = 14;  // the character's pick-up volume
+// "MetaSelectedRoom": the selected meta room and everything in it; the other rooms stay on Default.
+inline constexpr int MetaSelectedRoom = 15;
 
 // The layers whose contacts hurt an enemy: the player's weapon and body.
 inline constexpr uint32_t PlayerStrikeMask = engine::LayerBit(Player) | engine::LayerBit(PlayerWeapon);

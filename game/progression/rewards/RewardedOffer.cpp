@@ -19,8 +19,8 @@ bool RewardedOffer::Call(const RewardedPlacement& offer, std::function<void()> r
 
 void RewardedOffer::Report(const RewardedPlacement& offer) {
     if (AdsManager* ads = AdsManager::Instance()) {
-        ads->SendRewardReceivedEvents(offer.Placement, offer.Label);
-    } else {
+        ads->SendRewardReceivedEvents(offer.Placement, offer.Label ? offer.Label : "");
+    } else if (offer.Label) {
         AnalyticsEventSender::SendAdEvent("RewardedVideo", offer.Label);
     }
     if (offer.SecondLabel) AnalyticsEventSender::SendAdEvent("RewardedVideo", offer.SecondLabel);

@@ -5,10 +5,10 @@
 namespace game {
 
 // A rewarded-video offer: its placement and the reward names it reports ("RewardedVideo" ad events),
-// one or two.
+// none, one or two.
 struct RewardedPlacement {
     const char* Placement;
-    const char* Label;
+    const char* Label = nullptr;
     const char* SecondLabel = nullptr;
 };
 
@@ -27,6 +27,7 @@ inline constexpr RewardedPlacement UpgradeCoins{"REWARDED_Upgrade_Coins", "Upgra
 inline constexpr RewardedPlacement ShopRandomSkin{"REWARDED_Shop_RandomSkin", "RandomSkin"};
 inline constexpr RewardedPlacement ChestsScreenFreeKeys{"REWARDED_ChestsScreen_FreeKeys", "FreeKeys"};
 inline constexpr RewardedPlacement DailyMultiplyCoins{"REWARDED_Daily_MultiplyCoins", "DailyRewardMultiplyCoins"};
+inline constexpr RewardedPlacement ClaimAccumulatedIncome{"REWARDED_ClaimAccumulatedIncome"};
 inline constexpr RewardedPlacement MetaPremiumMetaBuilding{"REWARDED_Meta_PremiumMetaBuilding", "PremiumMetaBuilding"};
 inline constexpr RewardedPlacement Revive{"REWARDED_Revive", "Revive"};
 }  // namespace RewardedPlacements
@@ -39,7 +40,7 @@ public:
     // False when the game has no ad manager (nothing is asked for).
     static bool Call(const RewardedPlacement& offer, std::function<void()> rewardComplete);
     // The game analytics reward-received event of the placement, then a "RewardedVideo" ad event with
-    // each name, in order.
+    // each name, in order (none for an offer without names).
     static void Report(const RewardedPlacement& offer);
     // A full-screen advertisement is playing over the game.
     static bool IsVideoShowing();

@@ -237,7 +237,7 @@ void AdsManager::CheckPossibleToShowNoAdsPopup() {
 }
 
 void AdsManager::SendRewardReceivedEvents(const std::string& placement, const std::string& rewardName) {
-    AnalyticsEventSender::SendAdEvent("RewardedVideo", rewardName);
+    if (!rewardName.empty()) AnalyticsEventSender::SendAdEvent("RewardedVideo", rewardName);
     if (_context) SendGameAdEvent(GameAdAction::RewardReceived, GameAdType::RewardedVideo, placement);
 }
 

@@ -55,7 +55,8 @@ public:
     void CheckPossibleToShowNoAdsPopup();
 
     // The reward of a rewarded video, as the feature reports it before granting it: the "Ad" event
-    // ("RewardedVideo", rewardName) and the game analytics reward-received event of the placement.
+    // ("RewardedVideo", rewardName), unless the name is empty, and the game analytics reward-received
+    // event of the placement.
     void SendRewardReceivedEvents(const std::string& placement, const std::string& rewardName);
 
     bool AdsInit() const { return _adsInit; }

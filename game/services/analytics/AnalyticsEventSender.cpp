@@ -82,6 +82,14 @@ void AnalyticsEventSender::SendDesignEvent(const std::string& first, const std::
     SendDesign(fmt::format("{}:{}:{}:{}", first, second, NumberText(third), NumberText(fourth)), first, second);
 }
 
+void AnalyticsEventSender::SendDesignPair(const std::string& first, const std::string& second, float third) {
+    VexaroContext* context = VexaroContext::Current();
+    if (!context) return;
+    Guarded("app metrics", [&] {
+        context->AppMetrics().ReportEvent("Design", {{first, nlohmann::ordered_json::array({second, third})}});
+    });
+}
+
 void AnalyticsEventSender::SendAdEvent(const std::string& first, const std::string& second) {
     VexaroContext* context = VexaroContext::Current();
     if (!context) return;

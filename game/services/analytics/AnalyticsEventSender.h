@@ -27,6 +27,9 @@ public:
     // Game analytics: first:second:third:fourth. App metrics: Design {first: second}.
     static void SendDesignEvent(const std::string& first, const std::string& second, float third, float fourth);
 
+    // App metrics only: Design {first: [second, third]}.
+    static void SendDesignPair(const std::string& first, const std::string& second, float third);
+
     // App metrics only: Ad {first: second}.
     static void SendAdEvent(const std::string& first, const std::string& second);
 

@@ -1,6 +1,5 @@
 #include "game/ui/screens/GameUiBuilder.h"
 
-#include "engine/render/Light.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -35,7 +34,7 @@
 #include "game/ui/screens/InfluenceRewardPopup.h"
 #include "game/ui/screens/LevelHeader.h"
 #include "game/ui/screens/MainMenuScreen.h"
-#include "game/ui/screens/MetaScreen.h"
+#include "game/ui/screens/MetaScreenBuilder.h"
 #include "game/ui/screens/NoADSPopup.h"
 #include "game/ui/screens/ShopSkinScreen.h"
 #include "game/ui/screens/StoreUi.h"
@@ -71,15 +70,8 @@ void GameUiBuilder::KeepClearOfTheNotch(engine::Entity& topElement) {
 
 void GameUiBuilder::Build() {
     _root = &_scene.CreateEntity("UI");
-    UIFacade& facade = _root->AddComponent<UIFacade>();
+    _root->AddComponent<UIFacade>();
     _root->AddComponent<PlayAreaInput>();
-
-    engine::Entity& metaLight = _scene.CreateEntity("DirectionalLightMeta", &_root->GetTransform());
-    metaLight.GetTransform().SetRotation(engine::Tweens::FromEulerDegrees({50.0f, -30.0f, 0.0f}));
-    auto& light = metaLight.AddComponent<engine::Light>();
-    light.Colour = glm::vec3(1.0f, 0.92f, 0.8f);
-    light.SetEnabled(false);
-    facade.DirectionalLightMeta = light;
 
     BuildMainMenuScreen();
     BuildGameplayScreen();
@@ -328,7 +320,7 @@ void GameUiBuilder::BuildTutorialCanvas() {
 
 void GameUiBuilder::BuildFlowScreens() {
     PanelScreen<ShopSkinScreen>("ShopSkinScreen", "ShopCloseButton", [](ShopSkinScreen& s) { s.Close(); });
-    PanelScreen<MetaScreen>("MetaScreen", "MetaCloseButton", [](MetaScreen& s) { s.Close(); });
+    MetaScreenBuilder::Build(_factory, *_root);
     BuildStoreUi(_factory, *_root);
     // The level's end: the failed and complete screens, their reward popups and the completion watch.
     BuildLevelEndUi(_factory, *_root);
