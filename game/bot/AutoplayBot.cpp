@@ -12,11 +12,13 @@
 #include "game/core/GameStateManager.h"
 #include "game/gameplay/rage/RageModeButton.h"
 #include "game/persistence/GameSaveManager.h"
+#include "game/progression/meta/MetaManager.h"
 #include "game/services/ads/sdk/IAdMediationSdk.h"
 #include "game/services/vexaro/VexaroContext.h"
 #include "game/ui/ScreenQuery.h"
 #include "game/ui/UIFacade.h"
 #include "game/ui/framework/BaseMenuScreen.h"
+#include "game/ui/screens/MetaScreen.h"
 
 #include <fmt/format.h>
 
@@ -125,12 +127,36 @@ AutoplayBot::ScreenLook AutoplayBot::LookAtScreens(engine::UiSystem& ui) const {
 
 void AutoplayBot::PlayMenu(engine::UiSystem& ui, const ScreenLook& look, double now) {
     if (now - _stateSince < kMenuSettleSeconds) return;
+    const Services services = FindServices();
+    if (PlayMeta(ui, services, now)) return;
     // A popup over the menu (a daily reward, an offer) is answered first.
     if (PassScreens(ui, look, now)) return;
+    if (VisitMeta(ui, services)) return;
     if (const std::optional<glm::vec2> point = ScreenQuery::FindPlayAreaPoint(ui)) {
         // The first press on the play area starts the level; the finger stays on the stick.
         _finger.Press(ui, *point);
     }
+}
+
+bool AutoplayBot::VisitMeta(engine::UiSystem& ui, const Services& services) {
+    if (!_metaManager) _metaManager = GetWorld().FindFirstOfType<MetaManager>(true);
+    if (!_metaManager || !services.Save || !_metaPilot.WantsVisit(*_metaManager, *services.Save)) return false;
+    if (!ScreenQuery::PressButton(ui, "MetaButton")) return false;
+    engine::Log::Info("autoplay: pressed MetaButton on MainMenuScreen");
+    _pressed.emplace_back("MetaButton");
+    _metaPilot.VisitStarted(services.Save->OverallLevel());
+    return true;
+}
+
+bool AutoplayBot::PlayMeta(engine::UiSystem& ui, const Services& services, double now) {
+    if (!_metaScreen) _metaScreen = GetWorld().FindFirstOfType<MetaScreen>(true);
+    MetaScreen* screen = _metaScreen.Get();
+    if (!screen || !screen->Opened() || screen->IsClosing() || !_metaManager || !services.Save) return false;
+    if (const std::optional<std::string> done = _metaPilot.Step(ui, *screen, *_metaManager, *services.Save, now)) {
+        engine::Log::Info("autoplay: {} in the meta house", *done);
+        _pressed.push_back(*done);
+    }
+    return true;
 }
 
 void AutoplayBot::PlayLevel(engine::UiSystem& ui, const Services& services) {

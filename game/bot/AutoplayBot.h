@@ -6,6 +6,7 @@
 #include "game/base/GameState.h"
 #include "game/bot/BattleReader.h"
 #include "game/bot/BotFinger.h"
+#include "game/bot/MetaPilot.h"
 #include "game/bot/PlayPlanner.h"
 #include "game/bot/ScreenPilot.h"
 #include "game/ui/ScreenQuery.h"
@@ -23,13 +24,16 @@ namespace game {
 class ContentLoader;
 class GameSaveManager;
 class GameStateManager;
+class MetaManager;
+class MetaScreen;
 class RageModeButton;
 class UIFacade;
 
 // The built-in player of `--autoplay`. Like a player with one finger it starts each level with a
 // press on the play area, keeps that finger on the joystick to swing the weapon at the enemies and
 // over the pickups (PlayPlanner), presses the rage button with a second finger once its gauge is
-// full, and presses the buttons of the screens between levels (ScreenPilot). When the run stops moving on, the same screen for too long or a fight where
+// full, presses the buttons of the screens between levels (ScreenPilot), and builds in the meta
+// house when its blocks pay for a piece (MetaPilot). When the run stops moving on, the same screen for too long or a fight where
 // nobody is hurt any more, it gives up and says where: the session then stops with
 // "stuck: <that>". It lives on the persistent scene for the whole run; its draws come from its
 // own generator seeded from the world's.
@@ -76,6 +80,9 @@ private:
     Services FindServices();
     ScreenLook LookAtScreens(engine::UiSystem& ui) const;
     void PlayMenu(engine::UiSystem& ui, const ScreenLook& look, double now);
+    // The meta house: goes there from the menu when it can build, and plays it while it is open.
+    bool VisitMeta(engine::UiSystem& ui, const Services& services);
+    bool PlayMeta(engine::UiSystem& ui, const Services& services, double now);
     void PlayLevel(engine::UiSystem& ui, const Services& services);
     bool HoldStick(engine::UiSystem& ui, const Services& services);
     void UseRage(engine::UiSystem& ui);
@@ -95,11 +102,14 @@ private:
     BattleReader _reader;
     PlayPlanner _planner;
     ScreenPilot _pilot;
+    MetaPilot _metaPilot;
     engine::Ref<GameStateManager> _stateManager;
     engine::Ref<UIFacade> _facade;
     engine::Ref<ContentLoader> _loader;
     engine::Ref<GameSaveManager> _save;
     engine::Ref<RageModeButton> _rage;
+    engine::Ref<MetaManager> _metaManager;
+    engine::Ref<MetaScreen> _metaScreen;
     engine::Ref<engine::Entity> _level;
     GameState _state = GameState::LevelLoading;
     double _stateSince = 0.0;

@@ -47,13 +47,16 @@ void GameSaveManager::StoreDataSaveInit() {
     AppendMissingSkins(_gameSaveData.WeaponDataSaves, _shopService->WeaponDataForSave());
     AppendMissingSkins(_gameSaveData.SkinDataSaves, _shopService->SkinDataForSave());
 
-    // A change in the number of furniture pieces starts the meta rooms over.
-    const size_t pieces = _metaConfig.BuildingSettingsArray().size();
-    if (!_gameSaveData.MetaDataSaves.empty() && _gameSaveData.MetaDataSaves.size() == pieces) return;
-    _gameSaveData.MetaDataSaves.clear();
-    for (size_t i = 0; i < pieces; ++i) {
-        _gameSaveData.MetaDataSaves.emplace_back(static_cast<int>(i), MetaFurnitureState::NotBuilt);
+    // One record per furniture id; a change in the set of pieces starts the meta rooms over.
+    std::vector<int> ids;
+    for (const MetaConfig::BuildingSettings& piece : _metaConfig.BuildingSettingsArray()) {
+        if (std::find(ids.begin(), ids.end(), piece.ID) == ids.end()) ids.push_back(piece.ID);
     }
+    std::vector<int> saved;
+    for (const MetaDataSave& meta : _gameSaveData.MetaDataSaves) saved.push_back(meta.MetaFurnitureId);
+    if (saved == ids) return;
+    _gameSaveData.MetaDataSaves.clear();
+    for (int id : ids) _gameSaveData.MetaDataSaves.emplace_back(id, MetaFurnitureState::NotBuilt);
 }
 
 void GameSaveManager::Save() { SerializationManager::SaveGameData(_gameSaveData); }

@@ -12,7 +12,7 @@ struct MetaDataSave {
 
     void SetMetaFurnitureState(MetaFurnitureState state) { _metaFurnitureState = state; }
 
-    // The piece's index in the meta configuration.
+    // The piece's id in the meta configuration.
     int MetaFurnitureId = 0;
     // Public despite the underscore: the name is the key in the save file.
     MetaFurnitureState _metaFurnitureState = MetaFurnitureState::NotBuilt;

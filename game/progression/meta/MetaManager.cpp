@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
-#include "game/core/GameSystems.h"
+#include "game/base/GameSystems.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/meta/MetaHouse.h"
 #include "game/progression/meta/MetaRoom.h"

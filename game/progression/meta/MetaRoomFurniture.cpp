@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/GameSystems.h"
+#include "game/base/GameSystems.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/meta/MetaManager.h"
 #include "game/progression/meta/MetaRoom.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameSystems.h"
+#include "game/base/GameSystems.h"
 #include "game/gameplay/ragdoll/PhysicsLayers.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/meta/MetaCameraController.h"
