@@ -73,6 +73,9 @@ bool MetaPilot::Tap(engine::UiSystem& ui, MetaScreen& screen, const glm::vec3& w
 std::optional<std::string> MetaPilot::Step(engine::UiSystem& ui, MetaScreen& screen, MetaManager& meta,
                                            GameSaveManager& save, double now) {
     if (now - _lastAction < kActionInterval) return std::nullopt;
+    // As a player waits for the curtains to open: the way out shows once the screen takes taps.
+    const char* wayOut = meta.SelectedMetaRoom() ? "MetaCloseRoomButton" : "MetaCloseButton";
+    if (!ScreenQuery::FindPressableButton(ui, wayOut)) return std::nullopt;
     const double blocks = save.GetCurrency(CurrencyType::Hard);
     std::optional<std::string> done = meta.SelectedMetaRoom() ? BuildInRoom(ui, screen, meta, blocks)
                                                               : ChooseRoomOrLeave(ui, screen, meta, blocks);

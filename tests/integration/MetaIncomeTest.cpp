@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <regex>
 #include <string>
 
@@ -41,7 +42,9 @@ public:
 };
 
 void WriteIncome(const std::filesystem::path& dataDir) {
-    std::ofstream(dataDir / engine::Preferences::kFileName) << "{\"IncomePerMinute\": " << kIncomePerMinute << "}";
+    // Written with a decimal point: the preferences read a whole number as an int, not a float.
+    std::ofstream(dataDir / engine::Preferences::kFileName)
+        << "{\"IncomePerMinute\": " << std::fixed << std::setprecision(1) << kIncomePerMinute << "}";
 }
 
 float StoredIncome(const std::filesystem::path& dataDir) {
@@ -91,7 +94,9 @@ TEST(MetaIncomeTest, AGameKilledAtARandomMomentHasStoredItsIncomeUpToAboutASecon
         float held = 0.0f;
         for (int frame = 1; frame <= killFrame; ++frame) {
             ASSERT_EQ(::read(toParent[0], &held, sizeof held), static_cast<ssize_t>(sizeof held)) << "frame " << frame;
-            if (frame < killFrame) ASSERT_EQ(::write(toChild[1], "g", 1), 1);
+            if (frame < killFrame) {
+                ASSERT_EQ(::write(toChild[1], "g", 1), 1);
+            }
         }
         ::kill(child, SIGKILL);
         int status = 0;
@@ -109,7 +114,7 @@ TEST(MetaIncomeTest, AGameKilledAtARandomMomentHasStoredItsIncomeUpToAboutASecon
     }
 }
 
-std::string Run(const std::string& command) {
+std::string RunCommand(const std::string& command) {
     std::string output;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -131,7 +136,7 @@ TEST(MetaIncomeTest, WhileTheIncomeGrowsEveryFrameThePreferencesFileIsReplacedAb
                                 (data.path / "game").string() + "' 2>/dev/null";
     std::filesystem::create_directories(data.path / "game");
     WriteIncome(data.path / "game");
-    const std::string output = Run(command);
+    const std::string output = RunCommand(command);
     const nlohmann::json summary = nlohmann::json::parse(output.substr(output.rfind('{')), nullptr, false);
     ASSERT_TRUE(summary.is_object()) << output;
     const double simSeconds = summary.value("sim_seconds", 0.0);

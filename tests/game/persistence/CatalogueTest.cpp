@@ -22,7 +22,7 @@ TEST(Catalogues, ShippedContentLoads) {
     EXPECT_THROW(shop.GetSkinDataByType(static_cast<SkinType>(4)), std::out_of_range);
 
     const MetaConfig meta = MetaConfig::Load();
-    EXPECT_EQ(meta.BuildingSettingsArray().size(), 6u);
+    EXPECT_EQ(meta.BuildingSettingsArray().size(), 16u);
     for (const auto& piece : meta.BuildingSettingsArray()) EXPECT_GT(piece.CoinsIncomePerMin, 0.0f);
 }
 
