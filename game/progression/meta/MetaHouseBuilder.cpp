@@ -152,7 +152,7 @@ void MetaHouseBuilder::BuildSelectButton(engine::Entity& pieceEntity, MetaRoomFu
 
     engine::Entity& marker = Child(_scene, pieceEntity.GetTransform(), "SelectMarker");
     const glm::vec4 colour = _settings.SelectButtonColour;
-    const float ring = 0.3f * std::max(layout.SelectSize.x, layout.SelectSize.z);
+    const float ring = 0.22f * std::max(layout.SelectSize.x, layout.SelectSize.z);
     Part(marker.GetTransform(), {engine::MeshShape::Cylinder(ring, 0.02f), glm::vec3(0, 0.05f, -0.5f * layout.SelectSize.z), {}, colour},
          "SelectRing");
     engine::Entity& icon = Child(_scene, marker.GetTransform(), "SelectIcon", glm::vec3(0, layout.SelectSize.y + 0.45f, 0));

@@ -139,12 +139,13 @@ MetaScreen& MetaScreenBuilder::Build(UiFactory& factory, engine::Entity& uiRoot)
            style.TitleColour, look.Title);
     Decoration(factory, panel, "MetaIncomeIcon", {{0, 0}, {0, 0}, {0, 0}, {40.0f, 20.0f}, {90.0f, 90.0f}}, style.CoinColour,
                "Coin");
+    // The amount ends and the unit starts a little right of the middle, whatever the amount's width.
     engine::Text& perMinute = TextIn(factory, panel, "MetaIncomePerMinute",
-                                     {{0, 0}, {0.5f, 0}, {0, 0}, {150.0f, 15.0f}, {0, 100.0f}}, style.HeaderFontSize,
+                                     {{0, 0}, {0.58f, 0}, {0, 0}, {140.0f, 15.0f}, {-150.0f, 100.0f}}, style.HeaderFontSize,
                                      style.TextColour);
-    perMinute.Align = engine::TextAlign::Left;
-    TextIn(factory, panel, "MetaIncomeUnit", {{0.5f, 0}, {1, 0}, {0, 0}, {0, 15.0f}, {-30.0f, 100.0f}}, style.BodyFontSize,
-           style.TextColour, "PER.MIN")
+    perMinute.Align = engine::TextAlign::Right;
+    TextIn(factory, panel, "MetaIncomeUnit", {{0.58f, 0}, {1, 0}, {0, 0}, {20.0f, 15.0f}, {-30.0f, 100.0f}},
+           style.BodyFontSize, style.TextColour, "PER.MIN")
         .Align = engine::TextAlign::Left;
 
     const ClaimButton claim = BuildClaimButton(
