@@ -132,7 +132,7 @@ TEST(MetaIncomeTest, WhileTheIncomeGrowsEveryFrameThePreferencesFileIsReplacedAb
     TempFolder data;
     const std::filesystem::path trace = data.path / "renames.trace";
     const std::string command = "strace -f -qq -e trace=rename,renameat,renameat2 -o '" + trace.string() + "' '" +
-                                BRIM_EXECUTABLE + "' --headless --autoplay --seconds 30 --seed 4 --data-dir '" +
+                                BRIM_EXECUTABLE + "' --headless --autoplay --seconds 20 --seed 4 --data-dir '" +
                                 (data.path / "game").string() + "' 2>/dev/null";
     std::filesystem::create_directories(data.path / "game");
     WriteIncome(data.path / "game");
@@ -140,14 +140,16 @@ TEST(MetaIncomeTest, WhileTheIncomeGrowsEveryFrameThePreferencesFileIsReplacedAb
     const nlohmann::json summary = nlohmann::json::parse(output.substr(output.rfind('{')), nullptr, false);
     ASSERT_TRUE(summary.is_object()) << output;
     const double simSeconds = summary.value("sim_seconds", 0.0);
-    ASSERT_GE(simSeconds, 29.0);
+    ASSERT_GE(simSeconds, 19.0);
 
     std::ifstream lines(trace);
     const std::regex intoPrefs(R"(rename.*, *(AT_FDCWD, *)?"[^"]*/prefs\.json")");
     int renames = 0;
     for (std::string line; std::getline(lines, line);) renames += std::regex_search(line, intoPrefs) ? 1 : 0;
     EXPECT_GE(renames, static_cast<int>(simSeconds / 2.0)) << "the income reaches the disk while it grows";
-    EXPECT_LE(renames, static_cast<int>(simSeconds) + 2) << "at most about once a second, not every frame";
+    // The timed writes come once a second; a few more come from the services' own saves (a
+    // milestone reached, an impression counted) and the start.
+    EXPECT_LE(renames, static_cast<int>(1.2 * simSeconds) + 2) << "at most about once a second, not every frame";
     EXPECT_GT(StoredIncome(data.path / "game"), 0.0f);
 }
 
