@@ -76,7 +76,7 @@ void World::ForEachLiveComponent(const std::function<void(Component&)>& visit) {
 
 void World::Tick(float realSeconds) {
     _inFrame = true;
-    float scaledSeconds = _time.BeginFrame(realSeconds);
+    float scaledSeconds = _time.BeginFrame(LimitToCatchUp(realSeconds));
     for (Scene* scene : Scenes()) scene->RunPendingStarts();
     RunPhysicsSteps(scaledSeconds);
     for (WorldSystem* system : std::vector(_systems)) system->OnInput(*this);
@@ -90,10 +90,24 @@ void World::Tick(float realSeconds) {
     for (WorldSystem* system : std::vector(_systems)) system->OnRender(*this);
 }
 
+float World::LimitToCatchUp(float realSeconds) const {
+    const float scale = _time.TimeScale();
+    if (_maxPhysicsStepsPerFrame == 0 || scale <= 0.0f) return realSeconds;
+    const double room = _maxPhysicsStepsPerFrame * static_cast<double>(_time.FixedDeltaTime()) - _physicsAccumulator;
+    return std::min(realSeconds, static_cast<float>(std::max(0.0, room) / scale));
+}
+
 void World::RunPhysicsSteps(float scaledSeconds) {
     _physicsAccumulator += scaledSeconds;
+    int steps = 0;
     // The step length is read before every step: slow motion may change it between steps.
     while (_physicsAccumulator + 1e-7 >= _time.FixedDeltaTime()) {
+        if (_maxPhysicsStepsPerFrame > 0 && steps == _maxPhysicsStepsPerFrame) {
+            // A step length shortened during this frame: the time beyond the cap is dropped.
+            _physicsAccumulator = 0.0;
+            break;
+        }
+        ++steps;
         const float step = _time.FixedDeltaTime();
         _physicsAccumulator -= step;
         _time.SetInPhysicsStep(true);

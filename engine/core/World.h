@@ -51,6 +51,10 @@ public:
 
     // One frame of the given real seconds.
     void Tick(float realSeconds);
+    // At most this many physics steps per frame (0: no limit). A frame that would need more counts
+    // as only as long as those steps, so a slow machine slows the game rather than spiralling.
+    void SetMaxPhysicsStepsPerFrame(int steps) { _maxPhysicsStepsPerFrame = steps < 0 ? 0 : steps; }
+    int MaxPhysicsStepsPerFrame() const { return _maxPhysicsStepsPerFrame; }
     // Runs frames of 1/60 s of real time until this many real seconds have passed (headless clock).
     void Advance(double realSeconds, float frameSeconds = 1.0f / 60.0f);
 
@@ -80,6 +84,7 @@ public:
     }
 
 private:
+    float LimitToCatchUp(float realSeconds) const;
     void RunPhysicsSteps(float scaledSeconds);
     void UnloadSceneNow(Scene& scene);
     void FlushUnloadedScenes();
@@ -95,6 +100,7 @@ private:
     std::vector<Scene*> _scenesToUnload;
     bool _inFrame = false;
     double _physicsAccumulator = 0.0;
+    int _maxPhysicsStepsPerFrame = 0;
     bool _paused = false;
     bool _quitRequested = false;
 };
