@@ -76,6 +76,7 @@ void BattleReader::ReadPlayer(BattleView& view) const {
     view.Hip = hip->Position();
     // The character's root stands where the level placed its feet.
     view.Floor = movement->GetTransform().Position().y;
+    view.Stick = movement->CurrentStickMapping();
     if (const auto* hipBody = hip->GetEntity().GetComponent<engine::RigidBody>()) view.HipVelocity = hipBody->Velocity();
     if (const PlayerHealthController* health = _health.Get()) {
         view.Health = health->CurrentHealth();

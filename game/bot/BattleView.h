@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/gameplay/player/StickMapping.h"
 
 #include <glm/glm.hpp>
 
@@ -37,6 +38,7 @@ struct BattleView {
     glm::vec3 Hip{0.0f};
     glm::vec3 HipVelocity{0.0f};
     float Floor = 0.0f;  // the height the hero stands on
+    StickMapping Stick;  // how the stick pushes the weapon for the camera in use
     float Health = 0.0f;
     float MaxHealth = 0.0f;
     std::vector<Enemy> Enemies;  // alive

@@ -23,8 +23,9 @@ void BotFinger::Lift(engine::UiSystem& ui) {
     ui.HandlePointer({engine::UiPointerEvent::Phase::Up, kPointerId, _position});
 }
 
-glm::vec2 BotFinger::DragForPush(const glm::vec2& worldPush, float radiusPixels) {
-    return glm::vec2(-worldPush.x, -worldPush.y) * radiusPixels;
+glm::vec2 BotFinger::DragForPush(const glm::vec2& worldPush, const StickMapping& mapping, float radiusPixels) {
+    const glm::vec2 stick = mapping.ToStick(worldPush);
+    return glm::vec2(stick.x, -stick.y) * radiusPixels;
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/gameplay/player/StickMapping.h"
+
 #include <glm/glm.hpp>
 
 #include <optional>
@@ -35,9 +37,9 @@ public:
     void Forget() { _pressPoint.reset(); }
 
     // The drag from the press point that pushes the player's weapon along a world X-Y direction
-    // (length up to 1 for a full push): the stick's right pushes towards world -X, its up
-    // towards world +Y, and screen pixels grow downwards.
-    static glm::vec2 DragForPush(const glm::vec2& worldPush, float radiusPixels);
+    // (length up to 1 for a full push), through the stick's mapping onto the world for the camera
+    // in use; screen pixels grow downwards.
+    static glm::vec2 DragForPush(const glm::vec2& worldPush, const StickMapping& mapping, float radiusPixels);
 
 private:
     std::optional<glm::vec2> _pressPoint;

@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/FloatingJoystick.h"
 #include "game/base/EventManager.h"
+#include "game/core/CameraController.h"
+#include "game/core/camera/VirtualCamera.h"
 #include "game/core/GameStateManager.h"
 #include "game/gameplay/player/MovementSettingsSwitcher.h"
 #include "game/ui/UIFacade.h"
@@ -20,9 +22,18 @@ bool IsZero(const glm::vec3& direction) { return glm::dot(direction, direction) 
 
 }  // namespace
 
-void PlayerMovementController::Construct(UIFacade& uIFacade, GameStateManager& gameStateManager) {
+void PlayerMovementController::Construct(UIFacade& uIFacade, GameStateManager& gameStateManager,
+                                         CameraController& cameraController) {
     _uIFacade = &uIFacade;
     _gameStateManager = &gameStateManager;
+    _cameraController = &cameraController;
+}
+
+StickMapping PlayerMovementController::CurrentStickMapping() const {
+    // The camera being blended to, not the blend itself: a drag keeps its way while the view turns.
+    const VirtualCamera* camera =
+        _cameraController ? _cameraController->GetCameraByType(_cameraController->ActiveCamera()) : nullptr;
+    return camera ? StickMapping::ForCamera(camera->State().Rotation) : StickMapping();
 }
 
 MovementSettingsSwitcher* PlayerMovementController::Switcher() const { return _movementSettingsSwitcher.Get(); }
@@ -66,8 +77,7 @@ glm::vec2 PlayerMovementController::JoystickAxes() const {
 void PlayerMovementController::OnFrame() {
     if (!InGameplay()) return;
     const glm::vec2 axes = JoystickAxes();
-    // The camera looks along +Z, so the stick's right is world -X.
-    _moveDirection = glm::vec3(-axes.x, axes.y, 0.0f);
+    _moveDirection = CurrentStickMapping().ToWorld(axes);
     SwitchMovementState(IsZero(_moveDirection) ? PlayerMovementState::Idle : PlayerMovementState::Move);
     if (IsZero(_moveDirection) || !_targetSwordQuaternion) return;
     engine::Transform& target = _targetSwordQuaternion->GetTransform();

@@ -1,5 +1,8 @@
+#include "game/core/CameraController.h"
 #include "game/gameplay/player/MovementSettingsUnitRoot.h"
 #include "tests/game/gameplay/player/HeroRun.h"
+
+#include <glm/gtc/constants.hpp>
 
 #include <vector>
 
@@ -32,37 +35,91 @@ protected:
     }
 };
 
-// A stick held one way for half a second moves the weapon along one world axis.
-struct StickCase {
+// A drag held one way for half a second moves the weapon that way on the screen, through the real
+// camera, for each of the gameplay cameras; the push stays in the world's X-Y plane.
+enum class GameplayCamera { Default, Alternative1, Alternative2 };
+
+struct DragCase {
     const char* name;
-    glm::vec2 stick;
-    glm::vec3 expectedDirection;  // of the move direction; the weapon travels this way
+    GameplayCamera camera;
+    glm::vec2 drag;  // the stick's deflection, right and up positive
 };
 
-class StickDirectionTest : public PlayerMovementTest, public ::testing::WithParamInterface<StickCase> {};
+class ScreenDragTest : public PlayerMovementTest, public ::testing::WithParamInterface<DragCase> {
+protected:
+    CameraController& Cameras() { return *World().FindFirstOfType<CameraController>(true); }
+    void UseCamera(GameplayCamera camera) {
+        if (camera == GameplayCamera::Alternative1) Cameras().SetCameraByType(CameraType::Gameplay, *Cameras().CameraABTest1());
+        if (camera == GameplayCamera::Alternative2) Cameras().SetCameraByType(CameraType::Gameplay, *Cameras().CameraABTest2());
+    }
+    // Where a world point shows on a phone's screen through the view the game draws, pixels with y down.
+    glm::vec2 OnScreen(const glm::vec3& world) {
+        const glm::vec2 screen(540.0f, 960.0f);
+        std::optional<engine::CameraView> view = GameSystems::Of(World())->Render().CurrentView();
+        if (!view) throw std::runtime_error("nothing is drawn");
+        view->Aspect = screen.x / screen.y;
+        return glm::vec2(view->WorldToScreenPoint(world, screen));
+    }
+};
 
-TEST_P(StickDirectionTest, MovesTheWeaponInThePlaneAndNeverAlongZ) {
+TEST_P(ScreenDragTest, TheWeaponMovesTheWayTheFingerDragsOnTheScreen) {
+    UseCamera(GetParam().camera);
     StartLevel();
     ASSERT_EQ(State()->CurrentGameState(), State::Gameplay) << "a press on the play area starts the level";
+    // The view settles on the gameplay camera before the drag.
+    Lift();
+    Seconds(1.5);
+    Press();
+    Frames(1);
     const glm::vec3 start = Weapon().Position();
-    Drag(GetParam().stick);
+    Drag(GetParam().drag);
     Frames(1);
     EXPECT_EQ(Movement()->CurrentMovementState(), PlayerMovementState::Move);
-    EXPECT_NEAR(glm::distance(Movement()->MoveDirection(), GetParam().expectedDirection), 0.0f, 1e-4f);
+    EXPECT_EQ(Movement()->MoveDirection().z, 0.0f) << "the push never has a depth part";
     Seconds(0.5);
     const glm::vec3 moved = Weapon().Position() - start;
-    const glm::vec3 axis = glm::normalize(GetParam().expectedDirection);
-    EXPECT_GT(glm::dot(moved, axis), 0.5f * glm::length(GetParam().expectedDirection));
-    // The joints tug the weapon a little in depth; the push itself never has a Z part.
+    // Both ends through the same (final) view: the camera follows the hero, the drag is on the glass.
+    const glm::vec2 onScreen = OnScreen(start + moved) - OnScreen(start);
+    const glm::vec2 dragOnScreen(GetParam().drag.x, -GetParam().drag.y);
+    ASSERT_GT(glm::length(onScreen), 5.0f) << "the weapon hardly moved on the screen";
+    EXPECT_GT(glm::dot(glm::normalize(onScreen), glm::normalize(dragOnScreen)), 0.7f)
+        << "moved by (" << onScreen.x << ", " << onScreen.y << ") px for a drag of (" << dragOnScreen.x << ", "
+        << dragOnScreen.y << ")";
     EXPECT_LT(std::abs(moved.z), 0.2f * glm::length(moved)) << "depth is held, never pushed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sticks, StickDirectionTest,
-                         ::testing::Values(StickCase{"Right", {1.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}},
-                                           StickCase{"Left", {-1.0f, 0.0f}, {1.0f, 0.0f, 0.0f}},
-                                           StickCase{"Up", {0.0f, 1.0f}, {0.0f, 1.0f, 0.0f}},
-                                           StickCase{"HalfRight", {0.5f, 0.0f}, {-0.5f, 0.0f, 0.0f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Drags, ScreenDragTest,
+    ::testing::Values(DragCase{"Right", GameplayCamera::Default, {1.0f, 0.0f}},
+                      DragCase{"Left", GameplayCamera::Default, {-1.0f, 0.0f}},
+                      DragCase{"Up", GameplayCamera::Default, {0.0f, 1.0f}},
+                      DragCase{"RightOnAlternative1", GameplayCamera::Alternative1, {1.0f, 0.0f}},
+                      DragCase{"LeftOnAlternative2", GameplayCamera::Alternative2, {-1.0f, 0.0f}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerMovementTest, AHalfDragPushesHalfAsHard) {
+    StartLevel();
+    Drag({1.0f, 0.0f});
+    Frames(1);
+    const glm::vec3 full = Movement()->MoveDirection();
+    Drag({0.5f, 0.0f});
+    Frames(1);
+    EXPECT_NEAR(glm::length(Movement()->MoveDirection()), 0.5f * glm::length(full), 1e-4f);
+    EXPECT_NEAR(std::abs(full.x), 1.0f, 1e-4f) << "the stick's right is all along world X";
+}
+
+TEST(StickMappingTest, FollowsTheSideTheCameraLooksFrom) {
+    // Looking along world +Z the screen's right is world +X; looking along -Z it is world -X.
+    const StickMapping alongZ = StickMapping::ForCamera(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    const StickMapping backwards = StickMapping::ForCamera(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
+    EXPECT_EQ(alongZ.ToWorld({1.0f, 0.5f}), glm::vec3(1.0f, 0.5f, 0.0f));
+    EXPECT_EQ(backwards.ToWorld({1.0f, 0.5f}), glm::vec3(-1.0f, 0.5f, 0.0f));
+    for (const StickMapping& mapping : {alongZ, backwards}) {
+        const glm::vec2 stick(0.3f, -0.8f);
+        const glm::vec3 push = mapping.ToWorld(stick);
+        EXPECT_EQ(mapping.ToStick({push.x, push.y}), stick) << "the bot's inverse gives back the stick";
+    }
+}
 
 TEST_F(PlayerMovementTest, TheStickMovesNothingOutsideGameplay) {
     // The joystick held in the main menu: taken straight, not through the play area that starts
