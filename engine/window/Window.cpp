@@ -138,4 +138,10 @@ float Window::PixelScale() const {
 
 void* Window::GetProcAddress(const char* name) { return SDL_GL_GetProcAddress(name); }
 
+bool Window::OpenUrl(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) == 0) return true;
+    Log::Warning("cannot open {}: {}", address, SDL_GetError());
+    return false;
+}
+
 }  // namespace engine

@@ -59,6 +59,8 @@ public:
 
     // For GlRenderBackend: looks GL entry points up in the current context.
     static void* GetProcAddress(const char* name);
+    // Opens a web address in the system's browser; false (logged) when it cannot.
+    static bool OpenUrl(const std::string& address);
 
 private:
     Window() = default;

@@ -98,6 +98,7 @@ void AutoplayBot::OnFrame() {
         // A video plays to its end; the run is moving on meanwhile.
         _finger.Lift(ui);
         _fingerprintSince = now;
+        CloseFinishedAd(ui);
         return;
     }
     if (state == GameState::Gameplay) {
@@ -182,7 +183,7 @@ void AutoplayBot::PlayLevel(engine::UiSystem& ui, const Services& services) {
     const glm::vec2 push = _planner.Plan(view, GetTime().GameTime(), _random);
     if (!HoldStick(ui, services)) return;
     const auto* joystick = dynamic_cast<const engine::FloatingJoystick*>(services.Facade->Joystick.Get());
-    _finger.MoveTo(ui, _finger.PressPoint() + BotFinger::DragForPush(push, joystick->Radius()));
+    _finger.MoveTo(ui, _finger.PressPoint() + BotFinger::DragForPush(push, view.Stick, joystick->Radius()));
 }
 
 bool AutoplayBot::HoldStick(engine::UiSystem& ui, const Services& services) {
@@ -287,6 +288,15 @@ std::string AutoplayBot::EnemyName(const BattleView& view) const {
     const BattleView::Enemy* enemy = view.FindEnemy(_planner.TargetEnemy());
     if (!enemy && !view.Enemies.empty()) enemy = &view.Enemies.front();
     return enemy ? "enemy " + enemy->Name : std::string(ScreenOfState(GameState::Gameplay));
+}
+
+void AutoplayBot::CloseFinishedAd(engine::UiSystem& ui) {
+    VexaroContext* context = VexaroContext::Current();
+    const AdPlayback* playback = context ? context->AdMediation().ShowingAd() : nullptr;
+    // Only a window's overlay keeps an ad up after its end, for its close button.
+    if (!playback || !playback->Finished() || !ScreenQuery::PressButton(ui, kAdCloseButton)) return;
+    engine::Log::Info("autoplay: closed the ad after its end");
+    _pressed.push_back(kAdCloseButton);
 }
 
 bool AutoplayBot::AdShowing() {

@@ -49,6 +49,8 @@ public:
     // between levels (a player takes a moment to react too).
     static constexpr int kPopupCheckFrames = 15;
     static constexpr int kScreenLookFrames = 6;
+    // The close button of an ad's overlay in a window.
+    static constexpr const char* kAdCloseButton = "AdCloseButton";
 
     static AutoplayBot& Create(engine::World& world);
 
@@ -96,6 +98,7 @@ private:
     std::string ScreenName(GameState state) const;
     std::string EnemyName(const BattleView& view) const;
     static bool AdShowing();
+    void CloseFinishedAd(engine::UiSystem& ui);
 
     engine::Random _random;
     BotFinger _finger;

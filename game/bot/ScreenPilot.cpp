@@ -9,8 +9,9 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kRewardedButtons{"ReviveButton", "MultiplyButton", "ClaimButton",
                                                            "FreeKeysButton"};
-constexpr std::array<std::string_view, 5> kPlainButtons{"NextLevelButton", "NoThanksButton", "RejectButton",
-                                                        "ChestContinueButton", "ChestRejectButton"};
+constexpr std::array<std::string_view, 6> kPlainButtons{"NextLevelButton", "NoThanksButton", "RejectButton",
+                                                        "ChestContinueButton", "ChestRejectButton",
+                                                        "ConsentAcceptButton"};
 // Any other button whose name ends so is a plain way on.
 constexpr std::array<std::string_view, 2> kPlainEndings{"CloseButton", "ContinueButton"};
 

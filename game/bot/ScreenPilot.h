@@ -11,7 +11,7 @@ namespace game {
 // Decides which button of the open screens the player bot presses, like a player who takes every
 // rewarded offer it is given and otherwise goes on: a rewarded offer first (a revive, a multiplied
 // payout, a reward popup's claim); when pressing it brought no video, the plain way on (next
-// level, no thanks, reject, continue, close). Buttons it does not know (the shop, the rooms, the
+// level, no thanks, reject, continue, close, accepting the terms). Buttons it does not know (the shop, the rooms, the
 // upgrades, purchases) it leaves alone. Times are real seconds: popups may stop the game's clock.
 class ScreenPilot {
 public:

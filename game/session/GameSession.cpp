@@ -7,16 +7,21 @@
 #include "game/base/EventManager.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/common/haptics/VibrationService.h"
+#include "game/common/settings/LanguageSetting.h"
 #include "game/core/GameStateManager.h"
 #include "game/debug/FrameRateDisplay.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/services/milestones/ImpressionAchivements.h"
 #include "game/services/milestones/PlaytimeAchivements.h"
+#include "game/services/vexaro/ConsentDialog.h"
 #include "game/services/vexaro/VexaroContext.h"
 #include "game/services/vexaro/VexaroRoot.h"
 #include "game/session/GameBootstrap.h"
 #include "game/session/GameContent.h"
 #include "game/ui/PauseMenu.h"
+#include "game/ui/overlays/AdOverlay.h"
+#include "game/ui/overlays/ConsentDialogView.h"
+#include "game/ui/overlays/NoticeToast.h"
 
 #include <fmt/format.h>
 
@@ -26,6 +31,9 @@ namespace {
 
 constexpr int kTargetFramesPerSecond = 60;
 constexpr float kFrameSeconds = 1.0f / kTargetFramesPerSecond;
+// Physics steps a real-time frame may catch up: 0.08 s of play at the 0.02 s step, so the game
+// keeps real time down to about 12 frames a second and slows down below that.
+constexpr int kMaxCatchUpSteps = 4;
 
 // Counts the player's deaths for the summary; lives as long as the session.
 class SessionCounters : public engine::Component {
@@ -51,6 +59,7 @@ GameSession::GameSession(SessionOptions options) : _options(std::move(options)) 
     EventManager::Shutdown();
     engine::DataFolder::Set(_options.dataDir);
     if (!_options.headless) OpenWindow();
+    if (_window) _options.playerScreens = true;
     _world = std::make_unique<engine::World>(_options.seed);
     GameSystems::Options systems{_options.headless, _options.dataDir};
     if (_window) {
@@ -59,6 +68,7 @@ GameSession::GameSession(SessionOptions options) : _options(std::move(options)) 
     }
     _systems = std::make_unique<GameSystems>(*_world, systems);
     VibrationService::Bind(*_systems);
+    LanguageSetting::ApplyStored(_systems->GetLocalization(), _systems->Prefs());
     RegisterGameContent(_templates);
 }
 
@@ -97,7 +107,25 @@ void GameSession::Boot() {
     GameBootstrap::Start(*_world, _templates);
     if (_options.autoplay) AutoplayBot::Create(*_world);
     if (auto* saveManager = _world->FindFirstOfType<GameSaveManager>(true)) _startOverallLevel = saveManager->OverallLevel();
+    if (_options.playerScreens) BuildPlayerScreens();
     if (_window) WireWindow();
+    const engine::FrameClock* clock = _options.frameClock;
+    if (!clock && _window) {
+        _steadyClock = std::make_unique<engine::SteadyFrameClock>();
+        clock = _steadyClock.get();
+    }
+    if (clock) {
+        _world->SetMaxPhysicsStepsPerFrame(kMaxCatchUpSteps);
+        _pacer = std::make_unique<engine::FramePacer>(*_world, *clock);
+    }
+}
+
+void GameSession::BuildPlayerScreens() {
+    // The player sees and answers the consent dialog and the ads; a message says when no video came.
+    engine::Scene& persistent = _world->PersistentScene();
+    ConsentDialogView::Build(persistent);
+    AdOverlay::Build(persistent);
+    NoticeToast::Build(persistent);
 }
 
 void GameSession::StartServices() {
@@ -105,7 +133,7 @@ void GameSession::StartServices() {
     options.DataFolder = _options.dataDir;
     options.Preferences = &_systems->Prefs();
     options.Seed = _options.seed;
-    options.Headless = _options.headless;
+    options.Headless = _options.headless && !_options.playerScreens;
     options.FillRate = _options.adFillRate;
     _vexaro = std::make_unique<VexaroContext>(options);
     _vexaro->AttachTo(*_world);
@@ -121,10 +149,18 @@ void GameSession::StartServices() {
 void GameSession::Step() {
     if (_window) {
         WindowFrame();
+    } else if (_pacer) {
+        _pacer->Frame(Frozen());
     } else {
-        _world->Tick(kFrameSeconds);
+        _world->Tick(Frozen() ? 0.0f : kFrameSeconds);
     }
     TakeScreenshotWhenDue();
+}
+
+bool GameSession::Frozen() {
+    // The menu comes with the game scene and stays as long as it.
+    if (!_pauseMenu) _pauseMenu = _world->FindFirstOfType<PauseMenu>(true);
+    return _world->IsApplicationPaused() || (_pauseMenu && _pauseMenu->IsOpen());
 }
 
 void GameSession::WireWindow() {
@@ -152,11 +188,12 @@ void GameSession::WireWindow() {
         }
     });
     _window->SetQuitHandler([this] { _world->Quit(); });
+    if (auto* consent = _world->FindFirstOfType<ConsentDialog>(true)) consent->SetLinkOpener(&engine::Window::OpenUrl);
     _frameRateDisplay = &FrameRateDisplay::Build(_world->PersistentScene());
     _window->SetKeyHandler([this](const engine::KeyEvent& key) {
         if (!key.Down || key.Repeat) return;
         if (key.Name == "Escape") {
-            if (auto* pauseMenu = _world->FindFirstOfType<PauseMenu>(true)) pauseMenu->Toggle();
+            if (auto* pauseMenu = _world->FindFirstOfType<PauseMenu>(true); pauseMenu && !AdShowing()) pauseMenu->Toggle();
         }
         if (key.Name == "F3") _frameRateDisplay->Toggle();
     });
@@ -168,9 +205,7 @@ void GameSession::WindowFrame() {
     _systems->Render().SetViewport(_window->DrawableSize(), _window->PixelScale());
     _systems->Ui().SetScreenSize(glm::vec2(_window->Size()));
     // A paused game keeps drawing and taking presses, but its clock stands still.
-    auto* pauseMenu = _world->FindFirstOfType<PauseMenu>(true);
-    const bool frozen = _world->IsApplicationPaused() || (pauseMenu && pauseMenu->IsOpen());
-    _world->Tick(frozen ? 0.0f : kFrameSeconds);
+    _pacer->Frame(Frozen());
     _window->Swap();
     const auto now = std::chrono::steady_clock::now();
     _frameRateDisplay->AddFrameTime(std::chrono::duration<double>(now - _lastFrame).count());
@@ -187,6 +222,8 @@ void GameSession::TakeScreenshotWhenDue() {
         engine::Log::Error("the screenshot {} could not be written", _options.screenshotPath);
     }
 }
+
+bool GameSession::AdShowing() const { return _vexaro && _vexaro->AdMediation().ShowingAd() != nullptr; }
 
 std::string GameSession::StopReason() const {
     auto* saveManager = _world->FindFirstOfType<GameSaveManager>(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Templates.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/World.h"
 #include "game/base/GameSystems.h"
 
@@ -20,6 +21,7 @@ namespace game {
 
 class VexaroContext;
 class FrameRateDisplay;
+class PauseMenu;
 
 struct SessionOptions {
     bool headless = true;
@@ -32,6 +34,12 @@ struct SessionOptions {
     double screenshotAt = -1.0;
     // Overrides the ad network's fill rate from content (0: no advertisement ever loads).
     std::optional<double> adFillRate;
+    // Drives the frames from this clock as a window does (real time, fixed physics steps, capped
+    // catch-up) instead of the headless 1/60 s a frame. A window without one uses the steady clock.
+    const engine::FrameClock* frameClock = nullptr;
+    // Draws the services' screens as a window does, also headless (tests): the consent dialog waits
+    // for its answer and a full-screen ad for its close button. A window always does.
+    bool playerScreens = false;
 };
 
 // What a run reports at exit, as one JSON line.
@@ -64,7 +72,7 @@ public:
 
     // Wires the project context and the start scene; the game scene loads on the first frames.
     void Boot();
-    // One frame of the simulated clock (1/60 s).
+    // One frame: 1/60 s of the simulated clock headless; the frame clock's seconds in a window.
     void Step();
     // Runs until a stop condition holds; returns the summary. In a window the player plays; a run
     // that asked for a window where none can be made goes on headless.
@@ -75,10 +83,15 @@ public:
 private:
     void OpenWindow();
     void WireWindow();
+    void BuildPlayerScreens();
     void StartServices();
     void WindowFrame();
     void TakeScreenshotWhenDue();
     std::string StopReason() const;
+    // The game's clock stands still: the application is in the background or the pause menu is open.
+    bool Frozen();
+    // A full-screen ad is up: the keys do not reach the game under it.
+    bool AdShowing() const;
 
     SessionOptions _options;
     engine::Templates _templates;
@@ -87,9 +100,12 @@ private:
     std::unique_ptr<engine::World> _world;
     std::unique_ptr<GameSystems> _systems;
     std::unique_ptr<VexaroContext> _vexaro;
+    std::unique_ptr<engine::SteadyFrameClock> _steadyClock;
+    std::unique_ptr<engine::FramePacer> _pacer;
     std::chrono::steady_clock::time_point _wallStart;
     int _startOverallLevel = 0;
     FrameRateDisplay* _frameRateDisplay = nullptr;
+    engine::Ref<PauseMenu> _pauseMenu;
     std::chrono::steady_clock::time_point _lastFrame;
     bool _screenshotTaken = false;
 };

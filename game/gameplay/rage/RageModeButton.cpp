@@ -49,10 +49,16 @@ void RageModeButton::Construct(GameStateManager& gameStateManager, CameraControl
     _uiFacade = &uiFacade;
 }
 
-void RageModeButton::OnCreated() { EventManager::Subscribe(EventName::LevelStart, this, &RageModeButton::OnLevelStart); }
+void RageModeButton::OnCreated() {
+    EventManager::Subscribe(EventName::LevelStart, this, &RageModeButton::OnLevelStart);
+    EventManager::Subscribe(EventName::LevelComplete, this, &RageModeButton::OnLevelEnd);
+    EventManager::Subscribe(EventName::LevelFail, this, &RageModeButton::OnLevelEnd);
+}
 
 void RageModeButton::OnDestroyed() {
     EventManager::Unsubscribe(EventName::LevelStart, this, &RageModeButton::OnLevelStart);
+    EventManager::Unsubscribe(EventName::LevelComplete, this, &RageModeButton::OnLevelEnd);
+    EventManager::Unsubscribe(EventName::LevelFail, this, &RageModeButton::OnLevelEnd);
     if (_isTutorActive) SetTutorTime(false);
 }
 
@@ -63,6 +69,12 @@ void RageModeButton::OnFrame() {
 
 void RageModeButton::OnLevelStart() {
     if (IsFull() && !IsRageModeUsed()) ActivateTutor();
+}
+
+void RageModeButton::OnLevelEnd() {
+    // A lesson the level's end cut short gives the game its speed back; the gauge stays full, so
+    // the next level's start teaches it again.
+    if (_isTutorActive) DeactivateTutor();
 }
 
 bool RageModeButton::IsRageModeUsed() const {
@@ -123,7 +135,7 @@ void RageModeButton::ActivateTutor() {
     _isTutorActive = true;
     SetTutorTime(true);
     if (engine::Entity* finger = _tutorFinger.Get()) finger->SetActive(true);
-    if (TutorialCanvas* tutorial = _uiFacade ? _uiFacade->GetTutorialCanvas() : nullptr) tutorial->Show();
+    if (TutorialCanvas* tutorial = _uiFacade ? _uiFacade->GetTutorialCanvas() : nullptr) tutorial->Show(kTutorHint);
 }
 
 void RageModeButton::DeactivateTutor() {

@@ -32,6 +32,8 @@ public:
     static constexpr float kTutorTimeScale = 0.1f;
     static constexpr float kPhysicsStepSeconds = 0.02f;
     static constexpr float kFullTolerance = 0.05f;
+    // The lesson's hint over the slowed play (a term of the translation tables).
+    static constexpr const char* kTutorHint = "Tap RAGE!";
 
     float FillDuration = 0.3f;  // seconds of each gauge animation
     glm::vec4 ActiveColor{0.5f, 0.19f, 1.0f, 1.0f};
@@ -73,6 +75,7 @@ public:
 
 private:
     void OnLevelStart();
+    void OnLevelEnd();
     void RageModeRewardComplete();
     void StopReadyAnimation();
     void SetTutorTime(bool slowed);

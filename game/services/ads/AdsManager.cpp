@@ -189,7 +189,10 @@ void AdsManager::ShowRewardVideo(const std::string& placement, std::function<voi
     if (!_context) return;
     SendRequestEvent(placement);
     rewardDelegate = std::move(func);
-    if (!Sdk().IsRewardedAdReady(rewardedAdUnit)) return;
+    if (!Sdk().IsRewardedAdReady(rewardedAdUnit)) {
+        OnRewardedVideoUnavailable.Emit(placement);
+        return;
+    }
     EventManager::Raise(EventName::AdsViewed);
     Sdk().ShowRewardedAd(rewardedAdUnit, placement);
     SendGameAdEvent(GameAdAction::Show, GameAdType::RewardedVideo, placement);

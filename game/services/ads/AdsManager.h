@@ -21,8 +21,9 @@ class VexaroContext;
 // flag and paces the no-ads offer.
 //
 // Rewarded offers: AdsManager::Instance()->ShowRewardVideo("REWARDED_<Offer>", handler). The
-// handler runs only when the player has earned the reward; with no video ready nothing happens and
-// the offer can be tapped again.
+// handler runs only when the player has earned the reward; with no video ready the handler never
+// runs, OnRewardedVideoUnavailable tells the screens (which show a short message) and the offer can
+// be tapped again.
 class AdsManager : public engine::Component, public IMediationAdManager {
 public:
     static constexpr const char* ADS_REMOVED = "IsAdRemoved";
@@ -47,6 +48,8 @@ public:
     bool ADSRemovedGet();
     void ADSRemovedSet(bool value);
     SdkSignal<> OnRemoveAdsStateChanged;
+    // A rewarded offer was tapped with no video ready (its placement): the screens say so.
+    SdkSignal<std::string> OnRewardedVideoUnavailable;
 
     void SetUserConsent(bool consent);
     void RequestAllAds() override;

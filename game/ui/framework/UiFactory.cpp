@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycaster.h"
 #include "game/base/GameSystems.h"
+#include "game/common/settings/LocalizedText.h"
 #include "game/ui/framework/ButtonAnimationController.h"
 #include "game/ui/framework/UIFade.h"
 #include "game/ui/framework/UIScale.h"
@@ -59,6 +60,7 @@ engine::Entity& UiFactory::Label(engine::Entity& parent, const std::string& name
     text.Value = Translate(textKey);
     text.FontSize = fontSize;
     text.Colour = colour;
+    if (IsTerm(_scene.GetWorld(), textKey)) entity.AddComponent<LocalizedText>().SetTerm(std::string(textKey));
     return entity;
 }
 
@@ -77,9 +79,8 @@ engine::Entity& UiFactory::TextButton(engine::Entity& parent, const std::string&
 }
 
 engine::Entity& UiFactory::Place(engine::Entity& parent, const std::string& name, const UiPlacement& placement) {
-    engine::Entity& entity = Panel(parent, name, placement, _style.PlaceColour, "RoundedRect");
-    entity.GetComponent<engine::Image>()->RaycastTarget = false;
-    return entity;
+    // Nothing is drawn there until a feature puts its widget in, so a player sees no empty slot.
+    return Rect(parent, name, placement);
 }
 
 UIFade& UiFactory::AddFade(engine::Entity& entity, float from, float to) {
@@ -96,6 +97,11 @@ UIScale& UiFactory::AddScale(engine::Entity& entity) {
     scale.UseThisTransform = true;
     scale.ScaleDuration = _style.ScaleDuration;
     return scale;
+}
+
+bool UiFactory::IsTerm(const engine::World& world, std::string_view key) {
+    GameSystems* systems = GameSystems::Of(world);
+    return systems && !key.empty() && systems->GetLocalization().HasTerm(key);
 }
 
 std::string UiFactory::Translate(const engine::World& world, std::string_view key) {

@@ -48,7 +48,8 @@ public:
     engine::Entity& TextButton(engine::Entity& parent, const std::string& name, std::string_view labelKey,
                                const UiPlacement& placement, const glm::vec4& colour, std::function<void()> onClick,
                                float fontSize = 0.0f);
-    // A place for a widget another feature puts there: a named, faintly drawn rect that lets touches through.
+    // A place for a widget another feature puts there: a named rect that draws nothing and lets
+    // touches through, so an empty place is not seen.
     engine::Entity& Place(engine::Entity& parent, const std::string& name, const UiPlacement& placement);
 
     // A canvas group and a fade on the entity, with the style's duration.
@@ -59,6 +60,7 @@ public:
     std::string Translate(std::string_view key) const { return Translate(_scene.GetWorld(), key); }
     // The text of a term in the current language, or the key itself when no table has it.
     static std::string Translate(const engine::World& world, std::string_view key);
+    static bool IsTerm(const engine::World& world, std::string_view key);
 
 private:
     engine::Scene& _scene;

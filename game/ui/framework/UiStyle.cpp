@@ -42,7 +42,6 @@ void ReadColours(const engine::ContentNode& node, UiStyle& style) {
     style.SecondaryButtonColour = node.Colour("secondaryButton", style.SecondaryButtonColour);
     style.DimColour = node.Colour("dim", style.DimColour);
     style.PanelColour = node.Colour("panel", style.PanelColour);
-    style.PlaceColour = node.Colour("place", style.PlaceColour);
     style.CoinColour = node.Colour("coin", style.CoinColour);
     style.BlockColour = node.Colour("block", style.BlockColour);
 }

@@ -53,7 +53,6 @@ struct UiStyle {
     glm::vec4 DimColour{0.0f, 0.0f, 0.0f, 0.62f};
     glm::vec4 PanelColour{0.13f, 0.15f, 0.22f, 0.94f};
     // The faint fill of the places other features put their widgets into.
-    glm::vec4 PlaceColour{1.0f, 1.0f, 1.0f, 0.08f};
     glm::vec4 CoinColour{1.0f, 0.8f, 0.2f, 1.0f};
     glm::vec4 BlockColour{0.45f, 0.85f, 1.0f, 1.0f};
 

@@ -20,6 +20,7 @@
 #include "game/progression/chests/ChestUi.h"
 #include "game/progression/completion/LevelEndUi.h"
 #include "game/services/ads/InterstitialShower.h"
+#include "game/ui/HudMenuButtons.h"
 #include "game/ui/PlayAreaInput.h"
 #include "game/ui/UIFacade.h"
 #include "game/ui/framework/AdaptivePosY.h"
@@ -163,6 +164,8 @@ void GameUiBuilder::BuildConstantScreen() {
     engine::Entity& settings =
         _factory.Place(strip, "SettingsListPlace",
                        UiPlacement{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, glm::vec2(_style.TopBarHeight - 20.0f)});
+
+    HudMenuButtons::Build(_factory, settings);
 
     UIScale& blocksPop = _factory.AddScale(*blocks.box);
     UIScale& settingsPop = _factory.AddScale(settings);
@@ -311,8 +314,10 @@ void GameUiBuilder::BuildTutorialCanvas() {
     auto& tutorial = root.AddComponent<TutorialCanvas>();
     engine::Entity& content = _factory.Rect(root, "Content", UiPlacement::Fill());
     tutorial.SetFade(_factory.AddFade(content));
-    _factory.Label(content, "TutorialHint", look.Title, UiPlacement::At({0.5f, 0.42f}, {960.0f, 140.0f}),
-                   _style.HeaderFontSize, _style.TextColour);
+    engine::Entity& hint = _factory.Label(content, "TutorialHint", look.Title,
+                                          UiPlacement::At({0.5f, 0.42f}, {960.0f, 140.0f}), _style.HeaderFontSize,
+                                          _style.TextColour);
+    tutorial.SetHint(Get<engine::Text>(hint), look.Title);
     engine::Entity& finger = _factory.Panel(content, "TutorialFinger", UiPlacement::At({0.5f, 0.3f}, {140.0f, 140.0f}),
                                             _style.TitleColour, "Circle");
     Get<engine::Image>(finger).RaycastTarget = false;

@@ -6,6 +6,7 @@
 #include "game/gameplay/rage/RageModeController.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/ui/ScreenQuery.h"
+#include "game/ui/screens/TutorialCanvas.h"
 #include "tests/game/ui/GameUiRun.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,30 @@ TEST_F(RageModeTest, AGaugeLeftFullBeforeTheFirstUseTeachesTheButtonAgainOnTheNe
     EventManager::Raise(EventName::LevelStart);
     EXPECT_TRUE(Button().IsTutorActive());
     EXPECT_FLOAT_EQ(TimeScale(), RageModeButton::kTutorTimeScale);
+}
+
+TEST_F(RageModeTest, TheLessonShowsTheRageHintAndGivesTheSpeedBackWhenTheLevelEndsFirst) {
+    Kills(5);
+    ASSERT_TRUE(Button().IsTutorActive());
+    TutorialCanvas& tutorial = game.InScene<TutorialCanvas>();
+    EXPECT_EQ(tutorial.HintText(), RageModeButton::kTutorHint) << "the rage button's own hint, not the swing hint";
+
+    game.State().SetGameState(GameState::LevelComplete);
+    EXPECT_FALSE(Button().IsTutorActive());
+    EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(game.World().GetTime().FixedDeltaTime(), 0.02f);
+    // The completion's 2 s and 0.65 s pass at full speed.
+    game.Run(3.5);
+    EXPECT_TRUE(game.IsOpen("LevelCompleteScreen"));
+    EXPECT_TRUE(Button().IsFull()) << "the gauge stays full for the next level's lesson";
+}
+
+TEST_F(RageModeTest, ALevelFailEndsTheLessonToo) {
+    Kills(5);
+    ASSERT_TRUE(Button().IsTutorActive());
+    game.State().SetGameState(GameState::LevelFailed);
+    EXPECT_FALSE(Button().IsTutorActive());
+    EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
 }
 
 TEST_F(RageModeTest, ALevelLoadEndsRageAndTheCountCarriesOverWithoutIt) {
