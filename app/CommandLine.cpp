@@ -124,7 +124,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, Command
         ->disable_flag_override();
     cli.add_flag("--autoplay", out.session.autoplay, "The built-in bot plays")->disable_flag_override();
     cli.add_option("--levels", raw.levels, "Stop after N completed levels")->type_name("N");
-    cli.add_option("--seconds", raw.seconds, "Stop after S simulated seconds")->type_name("S");
+    cli.add_option("--seconds", raw.seconds, "Stop after S seconds of the game's clock (real time in a window)")
+        ->type_name("S");
     cli.add_option("--data-dir", dataDir, "Where saves, preferences and logs go")->type_name("DIR");
     cli.add_option("--seed", raw.seed, "One seed for every random draw")->type_name("N");
     cli.add_option("--screenshot", out.session.screenshotPath, "Write a PNG of one frame to FILE")
