@@ -152,16 +152,19 @@ void GameSession::Step() {
     } else if (_pacer) {
         _pacer->Frame(Frozen());
     } else {
-        _world->Tick(Frozen() ? 0.0f : kFrameSeconds);
+        // The headless clock stops for the pause menu only: a simulated background keeps time.
+        _world->Tick(PauseMenuOpen() ? 0.0f : kFrameSeconds);
     }
     TakeScreenshotWhenDue();
 }
 
-bool GameSession::Frozen() {
+bool GameSession::PauseMenuOpen() {
     // The menu comes with the game scene and stays as long as it.
     if (!_pauseMenu) _pauseMenu = _world->FindFirstOfType<PauseMenu>(true);
-    return _world->IsApplicationPaused() || (_pauseMenu && _pauseMenu->IsOpen());
+    return _pauseMenu && _pauseMenu->IsOpen();
 }
+
+bool GameSession::Frozen() { return _world->IsApplicationPaused() || PauseMenuOpen(); }
 
 void GameSession::WireWindow() {
     _window->SetPointerHandler([this](engine::PointerEvent pointer) {

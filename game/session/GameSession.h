@@ -90,6 +90,7 @@ private:
     std::string StopReason() const;
     // The game's clock stands still: the application is in the background or the pause menu is open.
     bool Frozen();
+    bool PauseMenuOpen();
     // A full-screen ad is up: the keys do not reach the game under it.
     bool AdShowing() const;
 

@@ -35,7 +35,7 @@ engine::Text& AddText(engine::Entity& entity, float fontSize, engine::TextAlign 
     return text;
 }
 
-// A button entity on the right end of a row (or filling its slot), with a selection haptic.
+// A button entity on the right end of a row (or filling its slot).
 engine::Entity& RowButton(engine::Scene& scene, engine::Entity& row, const std::string& name, glm::vec2 anchorMin,
                           glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 size, const std::string& sprite,
                           const glm::vec4& colour) {
@@ -45,8 +45,13 @@ engine::Entity& RowButton(engine::Scene& scene, engine::Entity& row, const std::
     image.Sprite = sprite;
     image.Colour = colour;
     button.AddComponent<engine::Button>();
-    button.AddComponent<ButtonVibration>().SetHapticTypes(engine::HapticPreset::Selection);
     return button;
+}
+
+// The click's sound and selection haptic come after the row's own listener, so a switch turned on
+// answers at once and one turned off stays silent.
+void AddClickFeedback(engine::Entity& button) {
+    button.AddComponent<ButtonVibration>().SetHapticTypes(engine::HapticPreset::Selection);
 }
 
 std::string Translated(engine::World& world, const std::string& term) {
@@ -105,9 +110,9 @@ Switch& SettingsPanelBuilder::AddSwitchRow(const std::string& name, const char* 
     knobImage.Colour = _style.KnobColour;
     knobImage.RaycastTarget = false;
 
-    // The switch flips before the click is heard and felt, so switching on answers at once.
     Switch& widget = button.AddComponent<Switch>();
     widget.Setup(key, *button.GetComponent<engine::Image>(), knob, &label, term, _style.Switch);
+    AddClickFeedback(button);
     _scene.EndBatch();
     return widget;
 }
@@ -128,6 +133,7 @@ ChoiceSwitch& SettingsPanelBuilder::AddChoiceRow(const std::string& name, const 
     engine::Text& value = AddText(valueEntity, _style.LabelFontSize * 0.85f, engine::TextAlign::Center, _style);
     ChoiceSwitch& widget = button.AddComponent<ChoiceSwitch>();
     widget.Setup(value, &label, term, std::move(valueText), std::move(advance));
+    AddClickFeedback(button);
     _scene.EndBatch();
     return widget;
 }
@@ -166,6 +172,7 @@ std::vector<engine::Button*> SettingsPanelBuilder::AddButtonRow(const std::vecto
             Translated(_scene.GetWorld(), spec.Term);
         auto* widget = button.GetComponent<engine::Button>();
         if (spec.OnClick) widget->OnClick.AddListener(spec.OnClick);
+        AddClickFeedback(button);
         made.push_back(widget);
     }
     _scene.EndBatch();

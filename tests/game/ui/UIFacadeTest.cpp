@@ -59,7 +59,7 @@ TEST_F(UIFacadeTest, EveryLoadEndsInTheMainMenuUnderTheCurrencyBar) {
 
     std::vector<std::string> pressable;
     for (const auto& button : ScreenQuery::PressableButtons(game.Ui())) pressable.push_back(button.Name);
-    EXPECT_EQ(pressable, (std::vector<std::string>{"ShopButton", "MetaButton", "StoreButton"}));
+    EXPECT_EQ(pressable, (std::vector<std::string>{"ShopButton", "MetaButton", "StoreButton", "SettingsButton"}));
 }
 
 TEST_F(UIFacadeTest, ThePlayAreaStartsTheLevelOnlyFromTheMainMenu) {

@@ -1,7 +1,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/core/CameraController.h"
+#include "game/core/camera/VirtualCamera.h"
 #include "game/gameplay/player/IMedKit.h"
 #include "game/gameplay/player/PlayerSkinController.h"
+#include "game/gameplay/player/StickMapping.h"
 #include "game/gameplay/ragdoll/DamageSources.h"
 #include "game/gameplay/ragdoll/EnemyRagdollCollider.h"
 #include "game/gameplay/ragdoll/PhysicsLayers.h"
@@ -118,16 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerBodyTest, AFullSwingStrikesAStandingBodyHardEnoughToHurtIt) {
-    // A standing body at the hero's depth, on the screen's right of it (world -X).
+    // A standing body at the hero's depth, on the screen's right of it as the gameplay camera shows it.
+    const VirtualCamera* gameplay = World().FindFirstOfType<CameraController>(true)->GetCameraByType(CameraType::Gameplay);
+    const float screenRight = StickMapping::ForCamera(gameplay->State().Rotation).HorizontalSign;
     engine::Scene& scene = Hero().GetScene();
     scene.BeginBatch();
     engine::Entity& dummy = Templates().Instantiate("Characters/Humanoid", scene, Hero().GetTransform().Parent());
-    dummy.GetTransform().SetPosition(Hero().GetTransform().Position() + glm::vec3(-1.3f, 0.0f, 0.0f));
+    dummy.GetTransform().SetPosition(Hero().GetTransform().Position() + glm::vec3(1.8f * screenRight, 0.0f, 0.0f));
     StrikeLog& log = dummy.AddComponent<StrikeLog>();
     for (EnemyRagdollCollider* limb : dummy.GetComponentsInChildren<EnemyRagdollCollider>()) limb->SetEnemyBodyPart(&log);
     scene.EndBatch();
     StartLevel();
-    Drag({1.0f, 0.3f});
+    Drag({1.0f, 0.0f});
     Seconds(1.2);
     EXPECT_GE(log.Strongest, 5.0f) << "an enemy ignores strikes below an impulse of 5";
 }
