@@ -31,9 +31,9 @@ namespace {
 
 constexpr int kTargetFramesPerSecond = 60;
 constexpr float kFrameSeconds = 1.0f / kTargetFramesPerSecond;
-// Physics steps a real-time frame may catch up: 0.08 s of play at the 0.02 s step, so the game
-// keeps real time down to about 12 frames a second and slows down below that.
-constexpr int kMaxCatchUpSteps = 4;
+// Physics steps a real-time frame may catch up: 0.12 s of play at the 0.02 s step, so the game
+// keeps real time down to about 8 frames a second and slows down below that.
+constexpr int kMaxCatchUpSteps = 6;
 
 // Counts the player's deaths for the summary; lives as long as the session.
 class SessionCounters : public engine::Component {

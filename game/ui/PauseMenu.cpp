@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 engine::Text* LabelOf(engine::Button* button) {
-    return button ? button->GetEntity().GetComponentInChildren<engine::Text>() : nullptr;
+    return button ? button->GetEntity().GetComponentInChildren<engine::Text>(true) : nullptr;
 }
 
 }  // namespace

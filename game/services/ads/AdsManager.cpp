@@ -96,10 +96,12 @@ void AdsManager::InitializeSdk() {
 
 void AdsManager::OnSdkInitializedHandler() {
     _adsInit = true;
+    // The analytics start first: the banner's show event goes to a started game analytics SDK
+    // instead of waiting in its queue for the start.
+    AnalyticsManager::Initialize(Sdk().HasUserConsent());
     InitializeBannerAds();
     InitializeInterstitialAds();
     InitializeRewardedAds();
-    AnalyticsManager::Initialize(Sdk().HasUserConsent());
 }
 
 void AdsManager::InitializeBannerAds() {

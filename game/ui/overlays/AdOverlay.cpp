@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 
-const glm::vec4 kAdBackground{0.05f, 0.06f, 0.1f, 0.97f};
+const glm::vec4 kAdBackground{0.05f, 0.06f, 0.1f, 1.0f};
 const glm::vec4 kAdPicture{0.22f, 0.3f, 0.5f, 1.0f};
 
 }  // namespace

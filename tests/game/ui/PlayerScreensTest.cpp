@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -102,14 +103,16 @@ TEST_F(PlayerScreensTest, ARewardedAdPaysOnlyWhenWatchedToTheEndAndWaitsForItsCl
     AcceptTerms();
     WaitForRewardedVideo();
     AdOverlay& overlay = Find<AdOverlay>();
+    const double length = Services().LocalAdMediation().Settings().RewardedSeconds;
+    ASSERT_GT(length, 3.0);
     int rewards = 0;
     AdsManager::Instance()->ShowRewardVideo("REWARDED_Revive", [&] { ++rewards; });
     ASSERT_TRUE(overlay.IsShowing());
-    EXPECT_EQ(overlay.CountdownText(), "15");
+    EXPECT_EQ(overlay.CountdownText(), std::to_string(static_cast<int>(std::ceil(length))));
     EXPECT_EQ(overlay.NoteText(), "Watch to the end for your reward");
     EXPECT_FALSE(ScreenQuery::TapPlayArea(Ui())) << "the ad covers the game";
-    Run(5.0);
-    EXPECT_EQ(overlay.CountdownText(), "10");
+    Run(2.5);
+    EXPECT_EQ(overlay.CountdownText(), std::to_string(static_cast<int>(std::ceil(length - 2.5))));
     ASSERT_TRUE(Press("AdCloseButton"));
     Run(0.5);
     EXPECT_FALSE(overlay.IsShowing());
@@ -117,7 +120,7 @@ TEST_F(PlayerScreensTest, ARewardedAdPaysOnlyWhenWatchedToTheEndAndWaitsForItsCl
 
     WaitForRewardedVideo();
     AdsManager::Instance()->ShowRewardVideo("REWARDED_Revive", [&] { ++rewards; });
-    Run(15.5);
+    Run(length + 0.5);
     EXPECT_EQ(rewards, 1) << "paid at the end";
     EXPECT_TRUE(overlay.IsShowing()) << "the ad waits for its close button";
     EXPECT_EQ(overlay.NoteText(), "Reward earned!");
@@ -191,6 +194,7 @@ TEST_F(PlayerScreensTest, TheSettingsButtonOpensThePanelWithoutHomeAndTheLanguag
     const engine::Text* tapToPlay = engine::UiQuery::FindText(World(), "TapToPlay");
     ASSERT_NE(tapToPlay, nullptr);
     EXPECT_EQ(tapToPlay->Value, "Toca para jugar") << "the screens behind follow";
+    EXPECT_EQ(engine::UiQuery::FindText(World(), "LevelHeader")->Value, "Nivel 1");
     ASSERT_TRUE(Press("ResumeButton"));
 
     Launch();
