@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycaster.h"
 #include "game/base/GameSystems.h"
-#include "game/common/settings/LocalizedText.h"
+#include "game/ui/framework/LocalizedText.h"
 #include "game/ui/framework/ButtonAnimationController.h"
 #include "game/ui/framework/UIFade.h"
 #include "game/ui/framework/UIScale.h"

@@ -1,4 +1,4 @@
-#include "game/common/settings/LocalizedText.h"
+#include "game/ui/framework/LocalizedText.h"
 
 #include "engine/ui/Text.h"
 #include "game/base/GameSystems.h"
