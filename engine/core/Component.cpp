@@ -5,7 +5,18 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 namespace engine {
+
+uint32_t Component::TypeSlot() const {
+    if (_typeSlot == kNoTypeSlot) {
+        static std::unordered_map<std::type_index, uint32_t> slots;
+        _typeSlot = slots.try_emplace(std::type_index(typeid(*this)), static_cast<uint32_t>(slots.size())).first->second;
+    }
+    return _typeSlot;
+}
 
 Transform& Component::GetTransform() const { return _entity->GetTransform(); }
 

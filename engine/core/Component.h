@@ -3,6 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/sequence/Sequence.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Entity;
@@ -38,6 +40,9 @@ public:
     template <typename T>
     T* GetComponent() const;
 
+    // A small number for this component's concrete class (see ComponentCast).
+    uint32_t TypeSlot() const;
+
     // Hooks, in the order of a component's life.
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
@@ -61,7 +66,10 @@ private:
     void RefreshLive();
     void MarkForDestroy() { MarkDestroyRequested(); }
 
+    static constexpr uint32_t kNoTypeSlot = UINT32_MAX;
+
     Entity* _entity = nullptr;
+    mutable uint32_t _typeSlot = kNoTypeSlot;
     bool _enabled = true;
     bool _created = false;
     bool _started = false;
@@ -69,7 +77,11 @@ private:
     bool _startQueued = false;
 };
 
+template <typename T>
+T* ComponentCast(Component* component);
+
 }  // namespace engine
 
+#include "engine/core/ComponentCast.h"
 // Component::GetComponent is defined with Entity; every user of a component sees both.
 #include "engine/core/Entity.h"

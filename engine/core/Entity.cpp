@@ -70,6 +70,8 @@ void Entity::DestroyComponent(Component& component) {
 
 void Entity::Attach(std::unique_ptr<Component> component, std::function<void(const Container&)> injector) {
     component->_entity = this;
+    // Learnt while the object is whole: a lookup during its destruction would see a base class.
+    component->TypeSlot();
     Component& attached = *component;
     _components.push_back(std::move(component));
     _scene->OnComponentAttached(attached, std::move(injector));

@@ -55,7 +55,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
+            if (auto* typed = ComponentCast<T>(component.get())) {
                 if (!typed->IsDestroyRequested()) return typed;
             }
         }
@@ -66,7 +66,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
+            if (auto* typed = ComponentCast<T>(component.get())) {
                 if (!typed->IsDestroyRequested()) found.push_back(typed);
             }
         }

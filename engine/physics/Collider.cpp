@@ -74,7 +74,7 @@ RigidBody* Collider::AttachedRigidBody() const {
     if (_physics) return _body;
     for (const Transform* node = &GetTransform(); node; node = node->Parent()) {
         for (const auto& component : node->GetEntity().Components()) {
-            auto* body = dynamic_cast<RigidBody*>(component.get());
+            auto* body = ComponentCast<RigidBody>(component.get());
             if (body && !body->IsDestroyRequested() && body->Enabled()) return body;
         }
     }

@@ -139,7 +139,7 @@ void ConfigurableJoint::SetTargetPosition(const glm::vec3& position) {
 
 RigidBody* ConfigurableJoint::OwnBody() const {
     for (const auto& component : GetEntity().Components()) {
-        auto* body = dynamic_cast<RigidBody*>(component.get());
+        auto* body = ComponentCast<RigidBody>(component.get());
         if (body && body->_physics == _physics && body->IsInWorld()) return body;
     }
     return nullptr;

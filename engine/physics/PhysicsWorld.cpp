@@ -121,7 +121,7 @@ void PhysicsWorld::SortBodies() {
         const Transform* parent = body.GetTransform().Parent();
         if (!parent) continue;
         for (const auto& component : parent->GetEntity().Components()) {
-            auto* candidate = dynamic_cast<RigidBody*>(component.get());
+            auto* candidate = ComponentCast<RigidBody>(component.get());
             if (candidate && candidate->_physics == this) {
                 body._parentBody = candidate;
                 candidate->_parentOfBodies = true;
@@ -287,7 +287,7 @@ void PhysicsWorld::Unregister(ConfigurableJoint& joint) {
 RigidBody* PhysicsWorld::FindBodyFor(const Collider& collider) const {
     for (const Transform* node = &collider.GetTransform(); node; node = node->Parent()) {
         for (const auto& component : node->GetEntity().Components()) {
-            auto* body = dynamic_cast<RigidBody*>(component.get());
+            auto* body = ComponentCast<RigidBody>(component.get());
             if (body && body->_physics == this && body->_inWorld) return body;
         }
     }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -78,6 +80,118 @@ TEST_F(CoreTest, WorldTransformFollowsParent) {
     EXPECT_NEAR(glm::length(child.GetTransform().Position() - glm::vec3(5, 5, 5)), 0.0f, 1e-5);
     child.GetTransform().LookAt({5, 5, 10});
     EXPECT_NEAR(glm::length(child.GetTransform().Forward() - glm::vec3(0, 0, 1)), 0.0f, 1e-4);
+}
+
+// The world values of the leaf, composed step by step from the local values down the chain.
+struct Composed {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1, 0, 0, 0};
+    glm::vec3 scale{1.0f};
+};
+
+Composed Compose(const Transform& leaf) {
+    std::vector<const Transform*> chain;
+    for (const Transform* node = &leaf; node; node = node->Parent()) chain.insert(chain.begin(), node);
+    Composed world;
+    for (const Transform* node : chain) {
+        world.position += world.rotation * (world.scale * node->LocalPosition());
+        world.rotation = world.rotation * node->LocalRotation();
+        world.scale *= node->LocalScale();
+    }
+    return world;
+}
+
+TEST_F(CoreTest, WorldValuesFollowEveryChangeAboveThem) {
+    Scene& scene = world.CreateScene("Test");
+    Transform& root = scene.CreateEntity("Root").GetTransform();
+    Transform& middle = scene.CreateEntity("Middle", &root).GetTransform();
+    Transform& leaf = scene.CreateEntity("Leaf", &middle).GetTransform();
+    Transform& other = scene.CreateEntity("Other").GetTransform();
+    other.SetPosition({-3, 1, 2});
+    leaf.SetLocalPosition({0, 0, 1});
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"root moves", [&] { root.SetPosition({1, 2, 3}); }},
+        {"root turns", [&] { root.SetRotation(glm::angleAxis(0.7f, glm::vec3(0, 1, 0))); }},
+        {"root grows", [&] { root.SetLocalScale({2, 2, 2}); }},
+        {"middle moves locally", [&] { middle.SetLocalPosition({0, 1, 0}); }},
+        {"middle turns locally", [&] { middle.SetLocalRotation(glm::angleAxis(0.3f, glm::vec3(1, 0, 0))); }},
+        {"middle looks elsewhere", [&] { middle.LookAt({4, 0, 4}); }},
+        {"middle changes parent", [&] { middle.SetParent(&other, false); }},
+        {"middle changes parent keeping its place", [&] { middle.SetParent(&root); }},
+        {"leaf moves in the world", [&] { leaf.SetPosition({7, 0, 0}); }},
+    };
+    for (const auto& [what, change] : changes) {
+        // Read everything first, so each read after the change would show a stale value.
+        [[maybe_unused]] const glm::vec3 position = leaf.Position();
+        [[maybe_unused]] const glm::quat rotation = leaf.Rotation();
+        [[maybe_unused]] const glm::vec3 scale = leaf.LossyScale();
+        [[maybe_unused]] const glm::mat4 matrix = leaf.LocalToWorld();
+        change();
+        const Composed expected = Compose(leaf);
+        EXPECT_NEAR(glm::length(leaf.Position() - expected.position), 0.0f, 1e-4f) << what;
+        EXPECT_NEAR(std::abs(glm::dot(leaf.Rotation(), expected.rotation)), 1.0f, 1e-5f) << what;
+        EXPECT_NEAR(glm::length(leaf.LossyScale() - expected.scale), 0.0f, 1e-5f) << what;
+        EXPECT_NEAR(glm::length(glm::vec3(leaf.LocalToWorld()[3]) - expected.position), 0.0f, 1e-4f) << what;
+    }
+}
+
+// Find-by-type through bases, other bases (at an offset inside the object) and across classes.
+class Describes {
+public:
+    virtual ~Describes() = default;
+    virtual std::string Describe() const = 0;
+};
+
+class Weighted {
+public:
+    virtual ~Weighted() = default;
+    double weight = 2.5;
+};
+
+class Sword : public Recorder {
+public:
+    Sword() : Recorder("sword") {}
+};
+
+class Shield : public Weighted, public Component, public Describes {
+public:
+    std::string Describe() const override { return "shield"; }
+};
+
+class Banner : public Component, public Describes {
+public:
+    std::string Describe() const override { return "banner"; }
+};
+
+TEST_F(CoreTest, FindingByTypeSeesEveryBaseAndSkipsWhatIsBeingDestroyed) {
+    Scene& scene = world.CreateScene("Test");
+    Entity& entity = scene.CreateEntity("Knight");
+    Shield& shield = entity.AddComponent<Shield>();
+    Sword& sword = entity.AddComponent<Sword>();
+    Banner& banner = entity.AddComponent<Banner>();
+    for (int round = 0; round < 2; ++round) {  // the second round answers from what the first learnt
+        EXPECT_EQ(entity.GetComponent<Shield>(), &shield);
+        EXPECT_EQ(entity.GetComponent<Recorder>(), &sword);
+        EXPECT_EQ(entity.GetComponent<Sword>(), &sword);
+        EXPECT_EQ(entity.GetComponent<Banner>(), &banner);
+        EXPECT_EQ(entity.GetComponents<Component>().size(), 3u);
+        // Other bases: the shield's Weighted part sits before its Component part.
+        Component* asComponent = &shield;
+        EXPECT_EQ(ComponentCast<Weighted>(asComponent), static_cast<Weighted*>(&shield));
+        EXPECT_DOUBLE_EQ(ComponentCast<Weighted>(asComponent)->weight, 2.5);
+        EXPECT_EQ(ComponentCast<Describes>(asComponent)->Describe(), "shield");
+        EXPECT_EQ(ComponentCast<const Describes>(static_cast<const Component*>(&banner))->Describe(), "banner");
+        EXPECT_EQ(ComponentCast<Weighted>(static_cast<Component*>(&banner)), nullptr);
+        EXPECT_EQ(ComponentCast<Shield>(static_cast<Component*>(nullptr)), nullptr);
+    }
+    Entity& other = scene.CreateEntity("Squire");
+    other.AddComponent<Recorder>("squire");
+    EXPECT_EQ(other.GetComponent<Sword>(), nullptr) << "a base is not its derived class";
+    EXPECT_EQ(other.GetComponent<Banner>(), nullptr);
+    entity.DestroyComponent(shield);
+    EXPECT_EQ(entity.GetComponent<Shield>(), nullptr);
+    EXPECT_EQ(entity.GetComponents<Component>().size(), 2u);
+    EXPECT_EQ(scene.FindAllOfType<Recorder>().size(), 2u);
 }
 
 TEST_F(CoreTest, PhysicsStepsFollowScaledTimeAndStepLength) {
