@@ -7,29 +7,57 @@
 
 namespace engine {
 
+void Transform::Changed() {
+    _cached = 0;
+    for (Transform* child : _children) child->Changed();
+}
+
 glm::vec3 Transform::Position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    if (!_parent) return _localPosition;
+    if (!(_cached & kPositionCached)) {
+        _worldPosition = _parent->TransformPoint(_localPosition);
+        _cached |= kPositionCached;
+    }
+    return _worldPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
     _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+    Changed();
 }
 
 glm::quat Transform::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    if (!_parent) return _localRotation;
+    if (!(_cached & kRotationCached)) {
+        _worldRotation = _parent->Rotation() * _localRotation;
+        _cached |= kRotationCached;
+    }
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
     glm::quat world = glm::normalize(rotation);
     _localRotation = _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * world) : world;
+    Changed();
 }
 
-glm::vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+glm::vec3 Transform::LossyScale() const {
+    if (!_parent) return _localScale;
+    if (!(_cached & kScaleCached)) {
+        _worldScale = _parent->LossyScale() * _localScale;
+        _cached |= kScaleCached;
+    }
+    return _worldScale;
+}
 
 glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
-    return _parent ? _parent->LocalToWorld() * local : local;
+    if (!(_cached & kMatrixCached)) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                          glm::scale(glm::mat4(1.0f), _localScale);
+        _worldMatrix = _parent ? _parent->LocalToWorld() * local : local;
+        _cached |= kMatrixCached;
+    }
+    return _worldMatrix;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -72,6 +100,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.0f);
         _localScale = worldScale / parentScale;
     }
+    Changed();
     _entity->OnHierarchyChanged(wasActive);
 }
 

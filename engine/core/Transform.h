@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace engine {
 class Entity;
 
 // Position, rotation and scale of an entity relative to its parent, and the hierarchy itself.
-// World values are derived from the parent chain on each read.
+// World values are derived from the parent chain and kept until this transform or one above it
+// changes: the same arithmetic as deriving them on every read, done once.
 class Transform {
 public:
     explicit Transform(Entity& entity) : _entity(&entity) {}
@@ -19,11 +21,20 @@ public:
     Entity& GetEntity() const { return *_entity; }
 
     glm::vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        _localPosition = position;
+        Changed();
+    }
     glm::quat LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { _localRotation = glm::normalize(rotation); }
+    void SetLocalRotation(const glm::quat& rotation) {
+        _localRotation = glm::normalize(rotation);
+        Changed();
+    }
     glm::vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        _localScale = scale;
+        Changed();
+    }
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& position);
@@ -55,12 +66,23 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
 private:
+    // Bits of _cached: which world values are kept.
+    enum : uint8_t { kPositionCached = 1, kRotationCached = 2, kScaleCached = 4, kMatrixCached = 8 };
+
+    // Drops the kept world values of this transform and everything under it.
+    void Changed();
+
     Entity* _entity;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    mutable uint8_t _cached = 0;
+    mutable glm::vec3 _worldPosition{0.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 _worldScale{1.0f};
+    mutable glm::mat4 _worldMatrix{1.0f};
 };
 
 }  // namespace engine
