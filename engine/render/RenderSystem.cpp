@@ -88,6 +88,7 @@ Light* RenderSystem::MainLight() const {
 }
 
 void RenderSystem::OnRender(World&) {
+    if (!_drawing) return;
     _frame.Clear();
     _frame.ViewportSize = _viewport;
     _frame.UiScale = _uiScale;

@@ -63,6 +63,10 @@ public:
 
     bool SaveScreenshot(const std::filesystem::path& path) { return _backend->SaveScreenshot(path); }
     const RenderFrame& LastFrame() const { return _frame; }
+    // A run that shows nothing (headless) gathers no frames: the renderers, cameras and screen
+    // points still work, only OnRender does nothing.
+    void SetDrawing(bool drawing) { _drawing = drawing; }
+    bool IsDrawing() const { return _drawing; }
 
     void OnRender(World& world) override;
 
@@ -106,6 +110,7 @@ private:
     std::vector<Camera*> _cameras;
     std::vector<Light*> _lights;
     RenderFrame _frame;
+    bool _drawing = true;
 };
 
 }  // namespace engine

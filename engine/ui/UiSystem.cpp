@@ -96,8 +96,9 @@ void UiSystem::Visit(Entity& entity, const UiBox& parent, Group group, bool take
         group.alpha *= std::clamp(canvasGroup->Alpha, 0.0f, 1.0f);
         group.blocksRaycasts = group.blocksRaycasts && canvasGroup->BlocksRaycasts;
     }
-    for (Graphic* graphic : entity.GetComponents<Graphic>()) {
-        if (!graphic->Enabled()) continue;
+    for (const auto& component : entity.Components()) {
+        Graphic* graphic = ComponentCast<Graphic>(component.get());
+        if (!graphic || graphic->IsDestroyRequested() || !graphic->Enabled()) continue;
         graphic->SetLayout(box, group.alpha);
         _elements.push_back(Element{Ref<Graphic>(graphic), takesInput && group.blocksRaycasts});
     }
@@ -117,7 +118,7 @@ void UiSystem::BuildDrawList(UiDrawList& list) const {
         if (colour.a <= 0.0f || size.x <= 0.0f || size.y <= 0.0f) continue;
         const glm::vec2 min = box.WindowCenter() - size * 0.5f;
         const glm::vec2 max = min + size;
-        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+        if (const auto* image = ComponentCast<Image>(graphic)) {
             if (image->Fill != FillMethod::None && image->FillAmount <= 0.0f) continue;
             UiQuad quad;
             quad.min = min;
@@ -128,7 +129,7 @@ void UiSystem::BuildDrawList(UiDrawList& list) const {
             quad.fillAmount = std::clamp(image->FillAmount, 0.0f, 1.0f);
             quad.rotationDegrees = box.RotationDegrees();
             list.AddQuad(quad);
-        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+        } else if (const auto* text = ComponentCast<Text>(graphic)) {
             if (text->Value.empty()) continue;
             UiText item;
             item.min = min;

@@ -23,6 +23,8 @@ GameSystems::GameSystems(engine::World& world, const Options& options) : _world(
     _ui->SetScreenSize(options.screenSize);
     _render = std::make_unique<engine::RenderSystem>(*backend);
     _render->SetUiProvider([ui = _ui.get()] { return &ui->DrawList(); });
+    // Headless, nothing is drawn: the null backend would only count the frame.
+    _render->SetDrawing(!options.headless);
     std::string error;
     if (!_localization.LoadFolder(BRIM_CONTENT_DIR "/localization", error)) {
         engine::Log::Error("translations: {}", error);

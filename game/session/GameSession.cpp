@@ -228,14 +228,16 @@ void GameSession::TakeScreenshotWhenDue() {
 
 bool GameSession::AdShowing() const { return _vexaro && _vexaro->AdMediation().ShowingAd() != nullptr; }
 
-std::string GameSession::StopReason() const {
-    auto* saveManager = _world->FindFirstOfType<GameSaveManager>(true);
+std::string GameSession::StopReason() {
+    if (!_saveManager) _saveManager = _world->FindFirstOfType<GameSaveManager>(true);
+    GameSaveManager* saveManager = _saveManager.Get();
     if (_options.levels >= 0 && saveManager && saveManager->OverallLevel() - _startOverallLevel >= _options.levels) {
         return "levels";
     }
     if (_options.seconds >= 0 && _world->GetTime().RealTime() + 1e-9 >= _options.seconds) return "seconds";
     if (_world->QuitRequested()) return "quit";
-    if (const auto* bot = _world->PersistentScene().FindFirstOfType<AutoplayBot>(); bot && bot->IsStuck()) {
+    if (!_bot) _bot = _world->PersistentScene().FindFirstOfType<AutoplayBot>();
+    if (const AutoplayBot* bot = _bot.Get(); bot && bot->IsStuck()) {
         return "stuck: " + bot->StuckOn();
     }
     return "";

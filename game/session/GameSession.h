@@ -22,6 +22,8 @@ namespace game {
 class VexaroContext;
 class FrameRateDisplay;
 class PauseMenu;
+class GameSaveManager;
+class AutoplayBot;
 
 struct SessionOptions {
     bool headless = true;
@@ -87,7 +89,7 @@ private:
     void StartServices();
     void WindowFrame();
     void TakeScreenshotWhenDue();
-    std::string StopReason() const;
+    std::string StopReason();
     // The game's clock stands still: the application is in the background or the pause menu is open.
     bool Frozen();
     bool PauseMenuOpen();
@@ -105,6 +107,9 @@ private:
     std::unique_ptr<engine::FramePacer> _pacer;
     std::chrono::steady_clock::time_point _wallStart;
     int _startOverallLevel = 0;
+    // Found once (asked for every frame): a stop condition needs no scan of the world.
+    engine::Ref<GameSaveManager> _saveManager;
+    engine::Ref<AutoplayBot> _bot;
     FrameRateDisplay* _frameRateDisplay = nullptr;
     engine::Ref<PauseMenu> _pauseMenu;
     std::chrono::steady_clock::time_point _lastFrame;
