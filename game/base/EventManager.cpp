@@ -31,7 +31,11 @@ void EventManager::Shutdown() { EventTable().reset(); }
 
 void EventManager::Subscribe(EventName name, Handler handler) {
     Init();
-    (*EventTable())[name].push_back(std::move(handler));
+    std::vector<Handler>& handlers = (*EventTable())[name];
+    // Owners come and go all game long (every enemy subscribes): the gone are dropped here and
+    // after each raise, so the lists hold the living only.
+    std::erase_if(handlers, IsOwnerGone);
+    handlers.push_back(std::move(handler));
 }
 
 void EventManager::Unsubscribe(EventName name, const Handler& handler) {
@@ -55,6 +59,9 @@ void EventManager::Raise(EventName name) {
             engine::Log::Error("a handler of {} failed: {}", ToString(name), error.what());
         }
     }
+    // A handler may have shut the bus down or dropped this event's list.
+    if (!EventTable()) return;
+    if (auto after = EventTable()->find(name); after != EventTable()->end()) std::erase_if(after->second, IsOwnerGone);
 }
 
 size_t EventManager::HandlerCount(EventName name) {

@@ -7,6 +7,13 @@
 
 namespace game {
 
+namespace {
+
+// Events kept in memory beside a file that has them all: between this many and twice as many.
+constexpr size_t kRecentEvents = 256;
+
+}  // namespace
+
 EventRecorder::EventRecorder(std::string sdkName, std::filesystem::path dataFolder, std::function<double()> clock)
     : _sdkName(std::move(sdkName)), _clock(std::move(clock)) {
     if (!dataFolder.empty()) _filePath = dataFolder / "analytics" / (_sdkName + ".jsonl");
@@ -23,9 +30,15 @@ void EventRecorder::Record(const nlohmann::ordered_json& event) {
     _events.push_back(record);
 
     if (_filePath.empty()) return;
-    if (!AppendLine(_filePath, record.dump()) && !_writeFailureLogged) {
-        _writeFailureLogged = true;
-        engine::Log::Warning("[Vexaro SDK] Cannot append to analytics/{}.jsonl; events stay in memory", _sdkName);
+    if (!AppendLine(_filePath, record.dump())) {
+        if (!_writeFailureLogged) {
+            _writeFailureLogged = true;
+            engine::Log::Warning("[Vexaro SDK] Cannot append to analytics/{}.jsonl; events stay in memory", _sdkName);
+        }
+        return;
+    }
+    if (!_writeFailureLogged && _events.size() >= 2 * kRecentEvents) {
+        _events.erase(_events.begin(), _events.end() - kRecentEvents);
     }
 }
 

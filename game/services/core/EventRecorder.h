@@ -21,6 +21,8 @@ public:
     double Now() const;
 
     const std::string& SdkName() const { return _sdkName; }
+    // The events in memory: all of them when there is no file (or it cannot be written), else the
+    // latest few hundred (the file has them all), so a long run does not grow with every event.
     const std::vector<nlohmann::ordered_json>& Events() const { return _events; }
     // The "event" field of every record, in order.
     std::vector<std::string> EventNames() const;

@@ -73,7 +73,7 @@ TEST_F(EventManagerTest, UnsubscribeKeepsOtherMethodsAndOtherOwners) {
     EXPECT_EQ(gCalls, (std::vector<std::string>{"a:other", "b"}));
 }
 
-TEST_F(EventManagerTest, ADestroyedOwnerIsSkippedAndTheRestStillRun) {
+TEST_F(EventManagerTest, ADestroyedOwnerIsSkippedAndItsHandlerDropped) {
     Listener& a = Make("a");
     Listener& b = Make("b");
     Listener& c = Make("c");
@@ -82,7 +82,18 @@ TEST_F(EventManagerTest, ADestroyedOwnerIsSkippedAndTheRestStillRun) {
     world.Tick(1.0f / 60);
     EventManager::Raise(EventName::LevelStart);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"a", "c"}));
-    EXPECT_EQ(EventManager::HandlerCount(EventName::LevelStart), 3u) << "a skipped handler stays registered";
+    EXPECT_EQ(EventManager::HandlerCount(EventName::LevelStart), 2u);
+}
+
+TEST_F(EventManagerTest, OwnersThatComeAndGoLeaveNoHandlersBehind) {
+    // An event that is never raised, subscribed by one short-lived owner after another.
+    for (int i = 0; i < 50; ++i) {
+        Listener& passing = Make("passing");
+        EventManager::Subscribe(EventName::LevelFail, &passing, &Listener::OnLevelStart);
+        passing.GetEntity().Destroy();
+        world.Tick(1.0f / 60);
+    }
+    EXPECT_EQ(EventManager::HandlerCount(EventName::LevelFail), 1u);
 }
 
 TEST_F(EventManagerTest, AHandlerAddedDuringARaiseWaitsForTheNextRaise) {

@@ -55,6 +55,26 @@ TEST(EventRecorderTest, AppendsEachEventAsOneWholeLineAndKeepsItInMemory) {
     EXPECT_EQ(recorder.EventNames(), (std::vector<std::string>{"design", "progression"}));
 }
 
+TEST(EventRecorderTest, ALongRunKeepsEveryEventInTheFileAndOnlyTheLatestInMemory) {
+    TempFolder folder;
+    EventRecorder recorder("app_metrics", folder.Path());
+    EventRecorder unwritten("app_metrics", {});
+    constexpr int kEvents = 3000;
+    for (int i = 0; i < kEvents; ++i) {
+        recorder.Record({{"event", "tick"}, {"n", i}});
+        unwritten.Record({{"event", "tick"}, {"n", i}});
+    }
+    std::ifstream file(folder.Path() / "analytics" / "app_metrics.jsonl");
+    int lines = 0;
+    for (std::string line; std::getline(file, line);) ++lines;
+    EXPECT_EQ(lines, kEvents);
+    ASSERT_FALSE(recorder.Events().empty());
+    EXPECT_LT(recorder.Events().size(), 1000u);
+    EXPECT_EQ(recorder.Events().back()["n"], kEvents - 1);
+    EXPECT_EQ(recorder.Events().back()["seq"], kEvents);
+    EXPECT_EQ(unwritten.Events().size(), static_cast<size_t>(kEvents)) << "with no file, memory has them all";
+}
+
 class AdMediationSdkTest : public ::testing::Test {
 protected:
     static constexpr const char* kUnit = "0123456789abcdef";
