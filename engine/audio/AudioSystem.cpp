@@ -39,8 +39,9 @@ ClipPtr AudioSystem::FindClip(std::string_view name) const {
 }
 
 void AudioSystem::AddSynthesizedClips() {
-    ClipSynth synth(_mixer.OutputRate());
-    for (ClipPtr& clip : synth.MakeAll()) AddClip(std::move(clip));
+    const ClipSynth synth(_mixer.OutputRate());
+    const bool heard = !dynamic_cast<const NullAudioBackend*>(_backend.get());
+    for (ClipPtr& clip : heard ? synth.MakeAll() : synth.MakeAllSilent()) AddClip(std::move(clip));
 }
 
 void AudioSystem::OnAnimate(World& world) { Update(world.GetTime().UnscaledDeltaTime()); }

@@ -36,7 +36,9 @@ public:
     // Clips by name; adding a clip under a name already used replaces it.
     void AddClip(ClipPtr clip);
     ClipPtr FindClip(std::string_view name) const;
-    // Synthesises the built-in sounds at the mixer's rate and adds them to the library.
+    // Synthesises the built-in sounds at the mixer's rate and adds them to the library. The null
+    // backend, which never mixes, gets silent clips of the same lengths: sources play them just as
+    // long, without the cost of making sounds nobody hears.
     void AddSynthesizedClips();
 
     void SetMasterVolume(float volume) { _mixer.SetMasterVolume(volume); }

@@ -265,6 +265,11 @@ ClipPtr ClipSynth::Make(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<ClipPtr> ClipSynth::MakeAllSilent() const {
+    const SynthBuffer::Silence silence;
+    return MakeAll();
+}
+
 std::vector<ClipPtr> ClipSynth::MakeAll() const {
     std::vector<ClipPtr> clips;
     for (const Entry& entry : kRecipes) clips.push_back(Make(entry.name));

@@ -22,6 +22,8 @@ public:
     // Null when no clip has this name.
     ClipPtr Make(std::string_view name) const;
     std::vector<ClipPtr> MakeAll() const;
+    // Clips of the same names and lengths, all silence, made without synthesising anything.
+    std::vector<ClipPtr> MakeAllSilent() const;
 
     static constexpr double kMusicBeatsPerMinute = 120.0;
     static constexpr int kMusicBars = 4;

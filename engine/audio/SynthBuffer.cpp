@@ -26,10 +26,18 @@ double Glide(double from, double to, double progress) {
     return from * std::pow(to / from, progress);
 }
 
+// Silences alive on this thread.
+thread_local int tSilences = 0;
+
 }  // namespace
 
+SynthBuffer::Silence::Silence() { ++tSilences; }
+SynthBuffer::Silence::~Silence() { --tSilences; }
+
 SynthBuffer::SynthBuffer(int sampleRate, double seconds)
-    : _sampleRate(sampleRate), _samples(static_cast<size_t>(std::lround(seconds * sampleRate)), 0.0f) {}
+    : _sampleRate(sampleRate),
+      _silent(tSilences > 0),
+      _samples(static_cast<size_t>(std::lround(seconds * sampleRate)), 0.0f) {}
 
 double SynthBuffer::MidiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
@@ -50,6 +58,7 @@ float SynthBuffer::Envelope(double t, double length, double attack, double decay
 }
 
 void SynthBuffer::Add(const SynthTone& tone) {
+    if (_silent) return;
     size_t first = 0;
     size_t last = 0;
     Span(tone.Start, tone.Length, first, last);
@@ -64,6 +73,7 @@ void SynthBuffer::Add(const SynthTone& tone) {
 }
 
 void SynthBuffer::Add(const SynthNoise& noise, Random& random) {
+    if (_silent) return;
     size_t first = 0;
     size_t last = 0;
     Span(noise.Start, noise.Length, first, last);
@@ -80,10 +90,12 @@ void SynthBuffer::Add(const SynthNoise& noise, Random& random) {
 }
 
 void SynthBuffer::Saturate(float drive) {
+    if (_silent) return;
     for (float& sample : _samples) sample = std::tanh(sample * drive);
 }
 
 void SynthBuffer::Normalize(float peak) {
+    if (_silent) return;
     float loudest = 0.0f;
     for (float sample : _samples) loudest = std::max(loudest, std::fabs(sample));
     if (loudest <= 0.0f) return;

@@ -42,6 +42,16 @@ class SynthBuffer {
 public:
     SynthBuffer(int sampleRate, double seconds);
 
+    // While one exists on a thread, that thread's buffers keep their length and stay silent: the
+    // layers are not computed (a recipe then gives a silent clip of its own length).
+    class Silence {
+    public:
+        Silence();
+        ~Silence();
+        Silence(const Silence&) = delete;
+        Silence& operator=(const Silence&) = delete;
+    };
+
     int SampleRate() const { return _sampleRate; }
     size_t Size() const { return _samples.size(); }
 
@@ -61,6 +71,7 @@ private:
     float Envelope(double t, double length, double attack, double decay) const;
 
     int _sampleRate;
+    bool _silent;
     std::vector<float> _samples;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipSynth.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/World.h"
@@ -108,6 +109,18 @@ TEST_F(NullPlayback, PlayedClipsAreLoggedInOrderAndBounded) {
     EXPECT_EQ(audio.PlayedClips().size(), AudioMixer::kPlayedLogLength);
     audio.ClearPlayedClips();
     EXPECT_TRUE(audio.PlayedClips().empty());
+}
+
+TEST_F(NullPlayback, BuiltInSoundsAreSilentWithTheSynthsLengths) {
+    audio.AddSynthesizedClips();
+    const ClipSynth synth(audio.Mixer().OutputRate());
+    for (std::string_view name : ClipSynth::Names()) {
+        const ClipPtr clip = audio.FindClip(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_EQ(clip->FrameCount(), synth.Make(name)->FrameCount()) << name;
+        EXPECT_EQ(clip->Peak(), 0.0f) << name;
+    }
+    EXPECT_GT(synth.Make("Coin")->Peak(), 0.0f) << "silence lasts only while asked for";
 }
 
 TEST_F(NullPlayback, PlaysOnRealTimeThroughTheWorldAndHoldsWhileTheAppIsPaused) {
