@@ -2,6 +2,13 @@
 // simulated seconds pass per wall second, and what one frame costs, split into the physics step
 // (Bullet and the contact reports it hands to the components) and everything else (game logic,
 // the components' own physics-step hooks, the bot, the UI layout and the null renderer).
+//
+// Beside it, in the same run, bare Bullet: every ten simulated seconds the game's Bullet world is
+// copied into a bare one (same bodies, joints, filter and solver settings), which then steps as
+// many times as the game stepped over those ten seconds. bare_ratio is the game's speed over the
+// bare world's: 1.0 would be a game that costs nothing but its physics.
+
+#include "BareWorldCopy.h"
 
 #include "engine/core/World.h"
 #include "engine/json/SafeJson.h"
@@ -14,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +32,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kSimulatedSeconds = 60.0;
+constexpr double kCopySeconds = 10.0;
 
 // Times the physics world's steps: a marker runs just before it in the frame loop's physics phase
 // and another just after it.
@@ -114,6 +123,8 @@ void BM_BotPlaysHeaviestLevel(benchmark::State& state) {
     double steps = 0.0;
     double kills = 0.0;
     double wins = 0.0;
+    double bareWall = 0.0;
+    double bareObjects = 0.0;
     for (auto _ : state) {
         const std::filesystem::path data = FreshFolder();
         game::SessionOptions options;
@@ -129,9 +140,19 @@ void BM_BotPlaysHeaviestLevel(benchmark::State& state) {
             PhysicsTimer timer;
             timer.Install(world, game::GameSystems::Of(world)->Physics());
 
-            const Clock::time_point start = Clock::now();
-            while (world.GetTime().RealTime() + 1e-9 < kSimulatedSeconds) session.Step();
-            wall += std::chrono::duration<double>(Clock::now() - start).count();
+            for (double until = kCopySeconds; until < kSimulatedSeconds + kCopySeconds / 2; until += kCopySeconds) {
+                bench::BareWorldCopy bare(game::GameSystems::Of(world)->Physics().BulletWorld());
+                const float step = world.GetTime().FixedDeltaTime();
+                const long stepsBefore = timer.Steps();
+                const Clock::time_point start = Clock::now();
+                while (world.GetTime().RealTime() + 1e-9 < until) session.Step();
+                wall += std::chrono::duration<double>(Clock::now() - start).count();
+                const long segmentSteps = timer.Steps() - stepsBefore;
+                const Clock::time_point bareStart = Clock::now();
+                for (long i = 0; i < segmentSteps; ++i) bare.Step(step);
+                bareWall += std::chrono::duration<double>(Clock::now() - bareStart).count();
+                bareObjects = std::max(bareObjects, static_cast<double>(bare.ObjectCount()));
+            }
             physics += timer.Seconds();
             steps += static_cast<double>(timer.Steps());
             frames += static_cast<double>(world.GetTime().FrameCount());
@@ -151,10 +172,20 @@ void BM_BotPlaysHeaviestLevel(benchmark::State& state) {
     state.counters["physics_ms_per_frame"] = physics / frames * 1e3;
     state.counters["logic_ms_per_frame"] = (wall - physics) / frames * 1e3;
     state.counters["physics_ms_per_step"] = steps > 0 ? physics / steps * 1e3 : 0.0;
+    state.counters["physics_steps"] = steps / runs;
+    state.counters["bare_sim_s_per_wall_s"] = kSimulatedSeconds * runs / bareWall;
+    state.counters["bare_ratio"] = bareWall / wall;
+    state.counters["bare_objects"] = bareObjects;
     state.counters["levels_won"] = wins / runs;
     state.counters["kills"] = kills / runs;
 }
 
-BENCHMARK(BM_BotPlaysHeaviestLevel)->Unit(benchmark::kSecond)->Iterations(3);
+// BRIM_BOT_RUNS=1 plays the level once (the callgrind script under bench/ does that).
+int Runs() {
+    const char* runs = std::getenv("BRIM_BOT_RUNS");
+    return runs && std::atoi(runs) > 0 ? std::atoi(runs) : 3;
+}
+
+BENCHMARK(BM_BotPlaysHeaviestLevel)->Unit(benchmark::kSecond)->Iterations(Runs());
 
 }  // namespace

@@ -25,6 +25,18 @@ btVector3 AngularVelocity(const btRigidBody& body, btScalar step) {
 
 }  // namespace
 
+std::unique_ptr<DriveConstraint> DriveConstraint::CopyBetween(btRigidBody& bodyA, btRigidBody& bodyB) const {
+    auto copy = std::make_unique<DriveConstraint>(bodyA, bodyB, m_frameInA, m_frameInB, m_rotateOrder);
+    copy->m_linearLimits = m_linearLimits;
+    for (int axis = 0; axis < 3; ++axis) copy->m_angularLimits[axis] = m_angularLimits[axis];
+    copy->m_flags = m_flags;
+    copy->_drives = _drives;
+    copy->setOverrideNumSolverIterations(getOverrideNumSolverIterations());
+    copy->setBreakingImpulseThreshold(getBreakingImpulseThreshold());
+    copy->setEnabled(isEnabled());
+    return copy;
+}
+
 void DriveConstraint::SetDrive(int axis, const Drive& drive) { _drives[axis] = drive; }
 
 void DriveConstraint::getInfo1(btConstraintInfo1* info) {

@@ -3,6 +3,7 @@
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <array>
+#include <memory>
 
 namespace engine {
 
@@ -27,6 +28,9 @@ public:
     using btGeneric6DofSpring2Constraint::btGeneric6DofSpring2Constraint;
 
     void SetDrive(int axis, const Drive& drive);
+    // The same joint (frames, limits, drives, solver settings) between two other bodies: a copy of
+    // a world made through the engine, stepped bare by the benchmarks.
+    std::unique_ptr<DriveConstraint> CopyBetween(btRigidBody& bodyA, btRigidBody& bodyB) const;
     void getInfo1(btConstraintInfo1* info) override;
     void getInfo2(btConstraintInfo2* info) override;
 

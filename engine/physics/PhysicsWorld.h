@@ -86,6 +86,8 @@ public:
     size_t JointCount() const { return _joints.size(); }
     // Objects in the Bullet world (bodies, static colliders, triggers).
     int BackendObjectCount() const;
+    // The Bullet world itself, for tools and benchmarks that look at it (never to change it).
+    const btDiscreteDynamicsWorld& BulletWorld() const { return *_dynamics; }
 
 private:
     friend class RigidBody;
