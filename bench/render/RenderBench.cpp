@@ -1,5 +1,8 @@
 // A gameplay-sized frame on the software renderer: ten jointed characters of eleven capsules, a
-// floor, twenty props and a HUD of forty quads and ten texts, at 540x960.
+// floor, twenty props and a HUD of forty quads (a full-screen vignette first) and ten texts, at
+// 540x960, at both qualities; beside it an empty frame and a frame of one mesh, and BM_Summary
+// gives the fight frame over the two together. BM_GameWindowFrame plays the game itself in a
+// window (the bot on the heaviest level) and gives its median frame.
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderBackend.h"
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,7 +132,27 @@ double Median(std::vector<double> samples) {
     return samples[samples.size() / 2];
 }
 
-void RunFrames(benchmark::State& state, bool scene, bool ui) {
+enum class SceneKind { None, OneMesh, Fight };
+
+void BuildOneMesh(World& world) {
+    Scene& scene = world.CreateScene("Bench");
+    scene.CreateEntity("Box").AddComponent<MeshRenderer>(MeshShape::Box({1, 1, 1}), Material::Create({0.6f, 0.45f, 0.3f, 1}));
+    Entity& sun = scene.CreateEntity("Sun");
+    sun.GetTransform().LookAt({0.4f, -1.0f, 0.5f});
+    sun.AddComponent<Light>();
+    Entity& eye = scene.CreateEntity("Camera");
+    eye.GetTransform().SetPosition({0, 3, -3});
+    eye.GetTransform().LookAt({0, 0, 0});
+    eye.AddComponent<Camera>().FieldOfView = 55.0f;
+}
+
+// Median frame milliseconds by benchmark name, for the summary.
+std::map<std::string, double>& Medians() {
+    static std::map<std::string, double> medians;
+    return medians;
+}
+
+void RunFrames(benchmark::State& state, const char* name, SceneKind kind, bool ui, RenderQuality quality = RenderQuality::High) {
     GlContext& gl = GlContext::Get();
     if (!gl.Backend) {
         state.SkipWithError("no GL context");
@@ -138,10 +162,12 @@ void RunFrames(benchmark::State& state, bool scene, bool ui) {
     RenderSystem system(*gl.Backend);
     world.AddSystem(system);
     system.SetViewport(gl.Surface->DrawableSize(), gl.Surface->PixelScale());
-    BuildScene(world);
+    system.Settings().Quality = quality;
+    if (kind == SceneKind::Fight) BuildScene(world);
+    if (kind == SceneKind::OneMesh) BuildOneMesh(world);
     const UiDrawList hud = BuildHud();
     system.SetUiDrawList(&hud);
-    gl.Backend->SetPasses(scene, ui);
+    gl.Backend->SetPasses(kind != SceneKind::None, ui);
     for (int warm = 0; warm < 5; ++warm) world.Tick(1.0f / 60.0f);
     gl.Backend->Finish();
     std::vector<double> milliseconds;
@@ -152,19 +178,43 @@ void RunFrames(benchmark::State& state, bool scene, bool ui) {
         gl.Backend->Finish();
         milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    // BRIM_BENCH_SCREENSHOT=file.png keeps a picture of what the full frame drew.
-    if (const char* picture = std::getenv("BRIM_BENCH_SCREENSHOT"); picture && scene && ui) gl.Backend->SaveScreenshot(picture);
+    // BRIM_BENCH_SCREENSHOT=file.png keeps a picture of what the full frame drew (-low.png for low).
+    if (const char* picture = std::getenv("BRIM_BENCH_SCREENSHOT"); picture && kind == SceneKind::Fight && ui) {
+        std::string path = picture;
+        if (quality == RenderQuality::Low) path = path.substr(0, path.rfind('.')) + "-low.png";
+        gl.Backend->SaveScreenshot(path);
+    }
     gl.Backend->SetPasses(true, true);
     world.RemoveSystem(system);
+    Medians()[name] = Median(milliseconds);
     state.counters["median_ms"] = Median(milliseconds);
     state.counters["meshes"] = static_cast<double>(system.LastFrame().Meshes.size());
 }
 
-void BM_GlFrame(benchmark::State& state) { RunFrames(state, true, true); }
-void BM_GlSceneOnly(benchmark::State& state) { RunFrames(state, true, false); }
-void BM_GlUiOnly(benchmark::State& state) { RunFrames(state, false, true); }
+void BM_GlFrame(benchmark::State& state) { RunFrames(state, "BM_GlFrame", SceneKind::Fight, true); }
+void BM_GlFrameLow(benchmark::State& state) { RunFrames(state, "BM_GlFrameLow", SceneKind::Fight, true, RenderQuality::Low); }
+void BM_GlSceneOnly(benchmark::State& state) { RunFrames(state, "BM_GlSceneOnly", SceneKind::Fight, false); }
+void BM_GlUiOnly(benchmark::State& state) { RunFrames(state, "BM_GlUiOnly", SceneKind::None, true); }
 // Clear, copy to the window and swap only: subtract it from the two above for each pass's share.
-void BM_GlEmptyFrame(benchmark::State& state) { RunFrames(state, false, false); }
+void BM_GlEmptyFrame(benchmark::State& state) { RunFrames(state, "BM_GlEmptyFrame", SceneKind::None, false); }
+void BM_GlOneMeshFrame(benchmark::State& state) { RunFrames(state, "BM_GlOneMeshFrame", SceneKind::OneMesh, false); }
+
+// The fight frame over an empty frame plus a one-mesh frame, from the medians of this run.
+void BM_Summary(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Medians().size());
+    auto median = [](const char* name) {
+        auto found = Medians().find(name);
+        return found == Medians().end() ? 0.0 : found->second;
+    };
+    const double base = median("BM_GlEmptyFrame") + median("BM_GlOneMeshFrame");
+    if (base <= 0.0) {
+        state.SkipWithError("the frame benchmarks did not run");
+        return;
+    }
+    state.counters["empty_plus_one_mesh_ms"] = base;
+    state.counters["fight_over_base"] = median("BM_GlFrame") / base;
+    state.counters["fight_low_over_base"] = median("BM_GlFrameLow") / base;
+}
 
 // What gathering a frame costs the CPU, without any drawing.
 void BM_GatherNull(benchmark::State& state) {
@@ -204,11 +254,14 @@ void BM_GlFrameNoShadows(benchmark::State& state) {
 }
 
 BENCHMARK(BM_GlFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_GlFrameLow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_GlSceneOnly)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_GlUiOnly)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_GlEmptyFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_GlOneMeshFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_GlFrameNoShadows)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_GatherNull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Summary)->Iterations(1);
 
 }  // namespace
 }  // namespace engine

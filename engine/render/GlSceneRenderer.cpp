@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -73,14 +74,19 @@ float Unshadowed() {
     if (uShadowsOn == 0) return 1.0;
     vec3 coord = vShadowCoord.xyz / vShadowCoord.w * 0.5 + 0.5;
     if (coord.x <= 0.0 || coord.x >= 1.0 || coord.y <= 0.0 || coord.y >= 1.0 || coord.z >= 1.0) return 1.0;
-    // Four filtered taps, each comparing 2x2 texels: a soft edge about four texels wide.
     float depth = coord.z - 0.0004;
+#ifdef ONE_SHADOW_TAP
+    // One filtered tap comparing 2x2 texels: an edge about two texels wide.
+    return texture(uShadowMap, vec3(coord.xy, depth));
+#else
+    // Four filtered taps, each comparing 2x2 texels: a soft edge about four texels wide.
     vec2 spread = 0.75 * uShadowTexel;
     float sum = texture(uShadowMap, vec3(coord.xy + vec2(-spread.x, -spread.y), depth));
     sum += texture(uShadowMap, vec3(coord.xy + vec2(spread.x, -spread.y), depth));
     sum += texture(uShadowMap, vec3(coord.xy + vec2(-spread.x, spread.y), depth));
     sum += texture(uShadowMap, vec3(coord.xy + vec2(spread.x, spread.y), depth));
     return sum * 0.25;
+#endif
 }
 void main() {
     vec3 n = normalize(vNormal);
@@ -187,7 +193,9 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 bool GlSceneRenderer::Initialize() {
+    const std::string oneTap = std::string("#define ONE_SHADOW_TAP\n") + kLitFragment;
     if (!_sky.Build(_gl, "sky", kSkyVertex, kSkyFragment) || !_lit.Build(_gl, "lit", kLitVertex, kLitFragment) ||
+        !_litOneTap.Build(_gl, "lit (one shadow tap)", kLitVertex, oneTap) ||
         !_depth.Build(_gl, "depth", kDepthVertex, kDepthFragment) ||
         !_billboard.Build(_gl, "billboard", kBillboardVertex, kBillboardFragment) ||
         !_cubeParticle.Build(_gl, "cube particle", kCubeVertex, kCubeFragment)) {
@@ -377,19 +385,20 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, GlInstanceBatches::Gr
         _gl.Disable(GL_BLEND);
         _gl.DepthMask(GL_TRUE);
     }
-    _lit.Use();
-    _lit.Set("uViewProjection", frame.Camera.ViewProjection());
-    _lit.Set("uToLight", ToLight(frame));
-    _lit.Set("uLightColour", LightColour(frame));
-    _lit.Set("uAmbient", frame.Settings.AmbientColour);
-    _lit.Set("uShadowStrength", frame.HasLight ? frame.Light.ShadowStrength : 0.0f);
-    _lit.Set("uShadowsOn", shadowed ? 1 : 0);
-    _lit.Set("uShadowMatrix", _shadowMatrix);
-    _lit.Set("uNormalOffset", 1.5f * texelWorldSize);
-    _lit.Set("uShadowTexel", glm::vec2(_shadowSize > 0 ? 1.0f / static_cast<float>(_shadowSize) : 0.0f));
+    GlProgram& lit = frame.Settings.Quality == RenderQuality::Low ? _litOneTap : _lit;
+    lit.Use();
+    lit.Set("uViewProjection", frame.Camera.ViewProjection());
+    lit.Set("uToLight", ToLight(frame));
+    lit.Set("uLightColour", LightColour(frame));
+    lit.Set("uAmbient", frame.Settings.AmbientColour);
+    lit.Set("uShadowStrength", frame.HasLight ? frame.Light.ShadowStrength : 0.0f);
+    lit.Set("uShadowsOn", shadowed ? 1 : 0);
+    lit.Set("uShadowMatrix", _shadowMatrix);
+    lit.Set("uNormalOffset", 1.5f * texelWorldSize);
+    lit.Set("uShadowTexel", glm::vec2(_shadowSize > 0 ? 1.0f / static_cast<float>(_shadowSize) : 0.0f));
     _gl.ActiveTexture(GL_TEXTURE0);
     _gl.BindTexture(GL_TEXTURE_2D, shadowed ? _shadowTexture : 0);
-    _lit.Set("uShadowMap", 0);
+    lit.Set("uShadowMap", 0);
     DrawBatches(group, frameNumber);
     _gl.DepthMask(GL_TRUE);
 }

@@ -46,6 +46,7 @@ private:
     GlInstanceBatches _batches;
     GlProgram _sky;
     GlProgram _lit;
+    GlProgram _litOneTap;  // the cheaper shadow edge of low quality
     GlProgram _depth;
     GlProgram _billboard;
     GlProgram _cubeParticle;

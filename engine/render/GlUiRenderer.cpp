@@ -4,6 +4,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <unordered_map>
@@ -13,6 +14,24 @@ namespace engine {
 namespace {
 
 constexpr float kTextCode = 9.0f;
+constexpr int kVignetteCode = 8;
+// The vignette is clear inside this radius (of the quad's half size); its ring starts just inside.
+constexpr float kVignetteClearRadius = 0.49f;
+constexpr int kVignetteSegments = 32;  // a multiple of four, so the quad's corners are ring points
+
+// The vignette alone: the sprite's own gradient without the other sprites' branches, which a
+// software rasteriser pays for on every pixel.
+constexpr const char* kVignetteFragment = R"(
+in vec2 vUv;
+in vec4 vColour;
+out vec4 oColour;
+void main() {
+    vec2 p = vec2(vUv.x * 2.0 - 1.0, 1.0 - vUv.y * 2.0);
+    float alpha = smoothstep(0.35, 1.0, length(p) * 0.70710678);
+    if (alpha <= 0.0) discard;
+    oColour = vec4(vColour.rgb, vColour.a * alpha);
+}
+)";
 
 constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
@@ -127,6 +146,7 @@ int GlUiRenderer::SpriteCode(const std::string& sprite) {
 
 bool GlUiRenderer::Initialize() {
     if (!_program.Build(_gl, "ui", kUiVertex, kUiFragment)) return false;
+    if (!_vignetteProgram.Build(_gl, "ui vignette", kUiVertex, kVignetteFragment)) return false;
     _gl.GenVertexArrays(1, &_vertexArray);
     _gl.GenBuffers(1, &_vertexBuffer);
     _gl.BindVertexArray(_vertexArray);
@@ -154,6 +174,7 @@ bool GlUiRenderer::Initialize() {
 
 void GlUiRenderer::Render(const UiDrawList& list, glm::ivec2 viewportSize, float uiScale) {
     _vertices.clear();
+    _runs.clear();
     for (const UiDrawItem& item : list.items) {
         if (item.kind == UiDrawItem::Kind::Quad) AddQuad(item.quad, uiScale);
         else AddText(item.text, uiScale);
@@ -164,15 +185,21 @@ void GlUiRenderer::Render(const UiDrawList& list, glm::ivec2 viewportSize, float
     _gl.Disable(GL_CULL_FACE);
     _gl.Enable(GL_BLEND);
     _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _program.Use();
-    _program.Set("uViewport", glm::vec2(viewportSize));
     _gl.ActiveTexture(GL_TEXTURE0);
     _gl.BindTexture(GL_TEXTURE_2D, _fontTexture);
+    for (GlProgram* program : {&_vignetteProgram, &_program}) {
+        program->Use();
+        program->Set("uViewport", glm::vec2(viewportSize));
+    }
     _program.Set("uFont", 0);
     _gl.BindVertexArray(_vertexArray);
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(), GL_STREAM_DRAW);
-    _gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+    // Runs of the two programs, in the list's order.
+    for (const Run& run : _runs) {
+        (run.Vignette ? _vignetteProgram : _program).Use();
+        _gl.DrawArrays(GL_TRIANGLES, static_cast<GLint>(run.First), static_cast<GLsizei>(run.Count));
+    }
     _gl.Disable(GL_BLEND);
 }
 
@@ -197,7 +224,41 @@ void GlUiRenderer::AddQuad(const UiQuad& quad, float uiScale) {
         }
     }
     const glm::vec4 params(static_cast<float>(code), static_cast<float>(quad.fillMethod), quad.fillAmount, 0.0f);
+    if (code == kVignetteCode && quad.rotationDegrees == 0.0f && quad.fillMethod == FillMethod::None) {
+        AddVignetteRing(min, max, quad.colour, params);
+        return;
+    }
     Push(corners, {0.0f, 0.0f}, {1.0f, 1.0f}, quad.colour, params, glm::abs(max - min));
+}
+
+// The quad less its clear middle: a ring from a polygon inside the clear ellipse out to the quad's
+// edges. Each pixel it covers gets the same gradient as the whole quad would.
+void GlUiRenderer::AddVignetteRing(glm::vec2 min, glm::vec2 max, const glm::vec4& colour, const glm::vec4& params) {
+    const glm::vec2 centre = 0.5f * (min + max);
+    const glm::vec2 half = 0.5f * (max - min);
+    // p is the sprite's own space: -1..1 across the quad, y up.
+    auto vertex = [&](glm::vec2 p) {
+        return Vertex{centre + glm::vec2(p.x, -p.y) * half, {0.5f * (p.x + 1.0f), 0.5f * (1.0f - p.y)}, colour, params,
+                      glm::abs(max - min)};
+    };
+    auto ringPoints = [](int index, glm::vec2& inner, glm::vec2& outer) {
+        const float angle = glm::quarter_pi<float>() + glm::two_pi<float>() * static_cast<float>(index) / kVignetteSegments;
+        const glm::vec2 direction(std::cos(angle), std::sin(angle));
+        inner = kVignetteClearRadius * direction;
+        outer = direction / std::max(std::abs(direction.x), std::abs(direction.y));
+    };
+    BeginRun(true);
+    for (int segment = 0; segment < kVignetteSegments; ++segment) {
+        glm::vec2 inner0, outer0, inner1, outer1;
+        ringPoints(segment, inner0, outer0);
+        ringPoints(segment + 1, inner1, outer1);
+        for (const glm::vec2& p : {inner0, outer0, outer1, inner0, outer1, inner1}) _vertices.push_back(vertex(p));
+    }
+    _runs.back().Count = _vertices.size() - _runs.back().First;
+}
+
+void GlUiRenderer::BeginRun(bool vignette) {
+    if (_runs.empty() || _runs.back().Vignette != vignette) _runs.push_back({vignette, _vertices.size(), 0});
 }
 
 void GlUiRenderer::AddText(const UiText& text, float uiScale) {
@@ -218,7 +279,9 @@ void GlUiRenderer::AddText(const UiText& text, float uiScale) {
 void GlUiRenderer::Push(const glm::vec2 corners[4], glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& colour,
                         const glm::vec4& params, glm::vec2 size) {
     const glm::vec2 uvs[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
+    BeginRun(false);
     for (int index : {0, 1, 2, 0, 2, 3}) _vertices.push_back({corners[index], uvs[index], colour, params, size});
+    _runs.back().Count = _vertices.size() - _runs.back().First;
 }
 
 void GlUiRenderer::RefreshFontTexture() {

@@ -15,7 +15,8 @@
 namespace engine {
 
 // Draws the UI list over the scene in its order, in one pass: plain quads, the built-in sprites
-// (drawn as shapes in the shader, so they stay sharp at any size), fills and texts.
+// (drawn as shapes in the shader, so they stay sharp at any size), fills and texts. The vignette,
+// the one sprite that covers the whole screen, is a ring of its own cheap program.
 // Sprites: "Circle", "RoundedRect", "Ring", "Heart", "Coin", "Block", "Key", and "Vignette" (a
 // radial gradient: clear centre, coloured edges). An unknown sprite key draws a plain quad.
 // Radial fills start at the top and run clockwise.
@@ -42,7 +43,16 @@ private:
         glm::vec2 Size;  // the quad's size in pixels
     };
 
+    // Consecutive vertices drawn by one program.
+    struct Run {
+        bool Vignette = false;
+        size_t First = 0;
+        size_t Count = 0;
+    };
+
     void AddQuad(const UiQuad& quad, float uiScale);
+    void AddVignetteRing(glm::vec2 min, glm::vec2 max, const glm::vec4& colour, const glm::vec4& params);
+    void BeginRun(bool vignette);
     void AddText(const UiText& text, float uiScale);
     void Push(const glm::vec2 corners[4], glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& colour, const glm::vec4& params,
               glm::vec2 size);
@@ -51,11 +61,13 @@ private:
     const GlApi& _gl;
     FontAtlas& _font;
     GlProgram _program;
+    GlProgram _vignetteProgram;
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;
     GLuint _fontTexture = 0;
     uint64_t _fontRevision = 0;
     std::vector<Vertex> _vertices;
+    std::vector<Run> _runs;
     std::vector<GlyphQuad> _glyphs;
     std::set<std::string> _warnedSprites;
 };

@@ -6,6 +6,10 @@ namespace engine {
 
 enum class SkyMode { SolidColour, Gradient };
 
+// How much the renderer spends per pixel. Low draws the same scene with a cheaper shadow edge (one
+// filtered tap, a 2x2 compare, in place of four), for slow devices.
+enum class RenderQuality { Low, High };
+
 // The look of the environment: the sky behind the scene, the ambient light and the shadows.
 // Owned by the render system; an environment sets it when it loads.
 struct RenderSettings {
@@ -17,6 +21,7 @@ struct RenderSettings {
     bool Shadows = true;
     int ShadowMapSize = 1024;  // texels per side
     float ShadowDistance = 25.0f;  // world units from the camera that get shadows
+    RenderQuality Quality = RenderQuality::High;
 };
 
 }  // namespace engine

@@ -25,6 +25,9 @@ GameSystems::GameSystems(engine::World& world, const Options& options) : _world(
     _render->SetUiProvider([ui = _ui.get()] { return &ui->DrawList(); });
     // Headless, nothing is drawn: the null backend would only count the frame.
     _render->SetDrawing(!options.headless);
+    _render->Settings().Quality = _preferences->GetString(kRenderQualityKey, "high") == "low"
+                                      ? engine::RenderQuality::Low
+                                      : engine::RenderQuality::High;
     std::string error;
     if (!_localization.LoadFolder(BRIM_CONTENT_DIR "/localization", error)) {
         engine::Log::Error("translations: {}", error);
@@ -39,6 +42,11 @@ GameSystems::GameSystems(engine::World& world, const Options& options) : _world(
     // The UI lays out and builds its draw list before the renderer draws it.
     _world.AddSystem(*_ui);
     _world.AddSystem(*_render);
+}
+
+void GameSystems::SetRenderQuality(engine::RenderQuality quality) {
+    _render->Settings().Quality = quality;
+    _preferences->SetString(kRenderQualityKey, quality == engine::RenderQuality::Low ? "low" : "high");
 }
 
 GameSystems::~GameSystems() {

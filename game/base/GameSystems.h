@@ -46,6 +46,12 @@ public:
     engine::Input& GetInput() { return *_input; }
     bool Headless() const { return _headless; }
 
+    // The renderer's quality, kept in the preferences under this key as "low" or "high" (high
+    // when never chosen or unreadable); the settings panel switches it.
+    static constexpr const char* kRenderQualityKey = "graphicsQuality";
+    engine::RenderQuality RenderQuality() const { return _render->Settings().Quality; }
+    void SetRenderQuality(engine::RenderQuality quality);
+
 private:
     engine::World& _world;
     bool _headless;
