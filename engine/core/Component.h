@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/sequence/Sequence.h"
 
+#include <concepts>
 #include <cstdint>
 
 namespace engine {
@@ -43,6 +44,11 @@ public:
     // A small number for this component's concrete class (see ComponentCast).
     uint32_t TypeSlot() const;
 
+    // Which of the per-frame and per-step hooks a component's class overrides: the frame loop
+    // calls only those (see Entity::AddComponent).
+    enum Hook : uint8_t { kFrameHook = 1, kPhysicsStepHook = 2, kAllHooks = kFrameHook | kPhysicsStepHook };
+    bool HasHook(Hook hook) const { return (_hooks & hook) != 0; }
+
     // Hooks, in the order of a component's life.
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
@@ -70,6 +76,7 @@ private:
 
     Entity* _entity = nullptr;
     mutable uint32_t _typeSlot = kNoTypeSlot;
+    uint8_t _hooks = kAllHooks;
     bool _enabled = true;
     bool _created = false;
     bool _started = false;
@@ -79,6 +86,16 @@ private:
 
 template <typename T>
 T* ComponentCast(Component* component);
+
+// True when T leaves the hook as Component has it (an override, even a private one, reads false).
+template <typename T>
+concept InheritsFrameHook = requires {
+    { &T::OnFrame } -> std::same_as<void (Component::*)()>;
+};
+template <typename T>
+concept InheritsPhysicsStepHook = requires {
+    { &T::OnPhysicsStep } -> std::same_as<void (Component::*)()>;
+};
 
 }  // namespace engine
 

@@ -44,6 +44,9 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
+        static_cast<Component&>(component)._hooks = static_cast<uint8_t>(
+            (InheritsFrameHook<T> ? 0 : Component::kFrameHook) |
+            (InheritsPhysicsStepHook<T> ? 0 : Component::kPhysicsStepHook));
         std::function<void(const Container&)> injector;
         if constexpr (Container::HasConstruct<T>()) {
             injector = [&component](const Container& container) { container.Inject(component); };

@@ -19,13 +19,33 @@ struct ObjectId {
 
 class Object;
 
-// The table of live objects behind every handle.
+// The table of live objects behind every handle. Find is inline: every handle's check is one.
 class ObjectRegistry {
 public:
     static ObjectId Register(Object* object);
     static void Unregister(ObjectId id);
-    static Object* Find(ObjectId id);
-    static size_t LiveCount();
+    static Object* Find(ObjectId id) {
+        const std::vector<Slot>& slots = Table().slots;
+        if (id.index >= slots.size()) return nullptr;
+        const Slot& slot = slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
+    static size_t LiveCount() { return Table().live; }
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 0;
+    };
+    struct Registry {
+        std::vector<Slot> slots{Slot{}};  // slot 0 is never used, so index 0 always reads as empty
+        std::vector<uint32_t> freeSlots;
+        size_t live = 0;
+    };
+    static Registry& Table() {
+        static Registry registry;
+        return registry;
+    }
 };
 
 // Base of everything that handles can name: entities and components.

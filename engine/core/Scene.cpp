@@ -80,7 +80,7 @@ void Scene::RunPendingStarts() {
     }
 }
 
-void Scene::ForEachLiveComponent(const std::function<void(Component&)>& visit) {
+void Scene::ForEachLiveComponent(const std::function<void(Component&)>& visit, uint8_t hook) {
     const size_t entityCount = _entities.size();
     for (size_t e = 0; e < entityCount && e < _entities.size(); ++e) {
         Entity* entity = _entities[e].get();
@@ -88,7 +88,7 @@ void Scene::ForEachLiveComponent(const std::function<void(Component&)>& visit) {
         const size_t componentCount = entity->_components.size();
         for (size_t c = 0; c < componentCount && c < entity->_components.size(); ++c) {
             Component& component = *entity->_components[c];
-            if (component._live && component._started) visit(component);
+            if (component._live && component._started && (hook == 0 || (component._hooks & hook))) visit(component);
         }
     }
 }

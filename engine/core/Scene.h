@@ -37,11 +37,13 @@ public:
     Entity* FindWithTag(std::string_view tag) const;
     Entity* FindByName(std::string_view name) const;
 
+    // The hierarchy is walked (is the entity active?) only for entities that have a T.
     template <typename T>
     T* FindFirstOfType(bool includeInactive = false) const {
         for (const auto& entity : _entities) {
-            if (entity->IsDestroyRequested() || (!includeInactive && !entity->IsActiveInHierarchy())) continue;
-            if (T* found = entity->GetComponent<T>()) return found;
+            if (entity->IsDestroyRequested()) continue;
+            T* found = entity->GetComponent<T>();
+            if (found && (includeInactive || entity->IsActiveInHierarchy())) return found;
         }
         return nullptr;
     }
@@ -50,15 +52,21 @@ public:
     std::vector<T*> FindAllOfType(bool includeInactive = false) const {
         std::vector<T*> found;
         for (const auto& entity : _entities) {
-            if (entity->IsDestroyRequested() || (!includeInactive && !entity->IsActiveInHierarchy())) continue;
-            for (T* component : entity->GetComponents<T>()) found.push_back(component);
+            if (entity->IsDestroyRequested()) continue;
+            const size_t before = found.size();
+            for (const auto& component : entity->Components()) {
+                T* typed = ComponentCast<T>(component.get());
+                if (typed && !typed->IsDestroyRequested()) found.push_back(typed);
+            }
+            if (found.size() > before && !includeInactive && !entity->IsActiveInHierarchy()) found.resize(before);
         }
         return found;
     }
 
     // Frame-loop plumbing used by the world.
     void RunPendingStarts();
-    void ForEachLiveComponent(const std::function<void(Component&)>& visit);
+    // Every live, started component; with a hook, only those whose class overrides it.
+    void ForEachLiveComponent(const std::function<void(Component&)>& visit, uint8_t hook = 0);
     void FlushDestroyed();
     void DestroyAllNow();
 

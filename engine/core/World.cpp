@@ -70,8 +70,8 @@ void World::AddSystem(WorldSystem& system) {
 
 void World::RemoveSystem(WorldSystem& system) { std::erase(_systems, &system); }
 
-void World::ForEachLiveComponent(const std::function<void(Component&)>& visit) {
-    for (Scene* scene : Scenes()) scene->ForEachLiveComponent(visit);
+void World::ForEachLiveComponent(const std::function<void(Component&)>& visit, uint8_t hook) {
+    for (Scene* scene : Scenes()) scene->ForEachLiveComponent(visit, hook);
 }
 
 void World::Tick(float realSeconds) {
@@ -81,7 +81,7 @@ void World::Tick(float realSeconds) {
     RunPhysicsSteps(scaledSeconds);
     for (WorldSystem* system : std::vector(_systems)) system->OnInput(*this);
     for (Scene* scene : Scenes()) scene->RunPendingStarts();
-    ForEachLiveComponent([](Component& component) { component.OnFrame(); });
+    ForEachLiveComponent([](Component& component) { component.OnFrame(); }, Component::kFrameHook);
     _sequences.Update();
     for (WorldSystem* system : std::vector(_systems)) system->OnAnimate(*this);
     for (Scene* scene : Scenes()) scene->FlushDestroyed();
@@ -111,7 +111,7 @@ void World::RunPhysicsSteps(float scaledSeconds) {
         const float step = _time.FixedDeltaTime();
         _physicsAccumulator -= step;
         _time.SetInPhysicsStep(true);
-        ForEachLiveComponent([](Component& component) { component.OnPhysicsStep(); });
+        ForEachLiveComponent([](Component& component) { component.OnPhysicsStep(); }, Component::kPhysicsStepHook);
         for (WorldSystem* system : std::vector(_systems)) system->OnPhysicsStep(*this, step);
         _time.SetInPhysicsStep(false);
     }

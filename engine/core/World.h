@@ -88,7 +88,7 @@ private:
     void RunPhysicsSteps(float scaledSeconds);
     void UnloadSceneNow(Scene& scene);
     void FlushUnloadedScenes();
-    void ForEachLiveComponent(const std::function<void(Component&)>& visit);
+    void ForEachLiveComponent(const std::function<void(Component&)>& visit, uint8_t hook = 0);
 
     Time _time;
     Random _random;

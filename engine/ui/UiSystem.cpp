@@ -31,11 +31,17 @@ UiBox PlaceChild(const Entity& entity, const UiBox& parent) {
     const glm::vec2 pivot = rect ? rect->PivotPoint(parent.rect) : parent.rect.Center();
 
     const Transform& transform = entity.GetTransform();
-    const glm::vec3 axis = transform.LocalRotation() * glm::vec3(1.0f, 0.0f, 0.0f);
-    const float angle = std::atan2(axis.y, axis.x);
+    const glm::quat rotation = transform.LocalRotation();
+    float c = 1.0f;
+    float s = 0.0f;
+    // Most elements are not turned: their angle is exactly zero, without the trigonometry.
+    if (rotation != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) {
+        const glm::vec3 axis = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+        const float angle = std::atan2(axis.y, axis.x);
+        c = std::cos(angle);
+        s = std::sin(angle);
+    }
     const glm::vec2 scale(transform.LocalScale());
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
     // T(pivot) * R(angle) * S(scale) * T(-pivot), as columns.
     const glm::mat3 local(glm::vec3(c * scale.x, s * scale.x, 0.0f), glm::vec3(-s * scale.y, c * scale.y, 0.0f),
                           glm::vec3(pivot - glm::mat2(c * scale.x, s * scale.x, -s * scale.y, c * scale.y) * pivot,

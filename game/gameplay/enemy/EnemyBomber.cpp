@@ -23,7 +23,7 @@ template <typename T>
 T* FoundOn(const engine::RigidBody& body) {
     for (const auto& component : body.GetEntity().Components()) {
         if (component->IsDestroyRequested()) continue;
-        if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+        if (auto* typed = engine::ComponentCast<T>(component.get())) return typed;
     }
     return nullptr;
 }

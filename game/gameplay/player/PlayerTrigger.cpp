@@ -13,7 +13,7 @@ namespace {
 IMedKit* MedKitOn(const engine::Entity& entity) {
     for (const auto& component : entity.Components()) {
         if (component->IsDestroyRequested()) continue;
-        if (auto* kit = dynamic_cast<IMedKit*>(component.get())) return kit;
+        if (auto* kit = engine::ComponentCast<IMedKit>(component.get())) return kit;
     }
     return nullptr;
 }

@@ -36,7 +36,7 @@ std::vector<T*> FindOnOther(const engine::Contact& contact) {
     auto collect = [&found](const engine::Entity& entity) {
         for (const auto& component : entity.Components()) {
             if (component->IsDestroyRequested()) continue;
-            if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+            if (auto* typed = engine::ComponentCast<T>(component.get())) found.push_back(typed);
         }
     };
     if (engine::Entity* entity = contact.OtherEntity.Get()) collect(*entity);

@@ -194,6 +194,32 @@ TEST_F(CoreTest, FindingByTypeSeesEveryBaseAndSkipsWhatIsBeingDestroyed) {
     EXPECT_EQ(scene.FindAllOfType<Recorder>().size(), 2u);
 }
 
+class QuietSteps : public Component {
+private:
+    void OnPhysicsStep() override { ++steps; }
+
+public:
+    int steps = 0;
+};
+
+class LoudSword : public Sword {};
+
+TEST_F(CoreTest, TheFrameLoopCallsTheHooksAClassOverridesAndOnlyThose) {
+    Scene& scene = world.CreateScene("Test");
+    Entity& entity = scene.CreateEntity("A");
+    const Component& plain = entity.AddComponent<Banner>();
+    QuietSteps& quiet = entity.AddComponent<QuietSteps>();
+    LoudSword& inherited = entity.AddComponent<LoudSword>();
+    EXPECT_FALSE(plain.HasHook(Component::kFrameHook));
+    EXPECT_FALSE(plain.HasHook(Component::kPhysicsStepHook));
+    EXPECT_FALSE(quiet.HasHook(Component::kFrameHook));
+    EXPECT_TRUE(quiet.HasHook(Component::kPhysicsStepHook)) << "a private override counts";
+    EXPECT_TRUE(inherited.HasHook(Component::kFrameHook)) << "an override in a base class counts";
+    world.Advance(0.5);
+    EXPECT_GT(quiet.steps, 0);
+    EXPECT_GT(inherited.frames, 0);
+}
+
 TEST_F(CoreTest, PhysicsStepsFollowScaledTimeAndStepLength) {
     Scene& scene = world.CreateScene("Test");
     Recorder& recorder = scene.CreateEntity("A").AddComponent<Recorder>("a");
