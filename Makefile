@@ -1,7 +1,8 @@
 # make play: install what is missing, build a release build and play (a window where there is a
 #            display, else a headless autoplay run of three levels that prints its summary).
 # make test: install what is missing, build the test build (AddressSanitizer + UBSan), run every test.
-# make bench: install what is missing, build the benchmarks (release) and run them.
+# make bench: install what is missing, build the benchmarks (release) and run them, then count the
+#            bot's frame instructions under callgrind (bench/callgrind-bot.sh).
 
 JOBS ?= $(shell nproc)
 RELEASE := build/release
@@ -33,6 +34,7 @@ test: test-build
 
 bench: release
 	@for b in $$(find $(RELEASE)/bench -type f -executable -name 'bench_*' | sort); do echo "== $$b"; $$b; done
+	@echo "== bench/callgrind-bot.sh"; bash bench/callgrind-bot.sh $(RELEASE)
 
 clean:
 	rm -rf build

@@ -8,6 +8,7 @@ set -euo pipefail
 build=${1:-build/release}
 bench="$build/bench/bot/bench_bot"
 [ -x "$bench" ] || { echo "no $bench: build with -DBRIM_BENCH=ON first" >&2; exit 1; }
+command -v valgrind >/dev/null || { echo "callgrind: valgrind is not installed (apt-get install valgrind); skipped"; exit 0; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 BRIM_BOT_RUNS=1 valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" \
