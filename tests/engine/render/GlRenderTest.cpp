@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -184,6 +186,10 @@ TEST_F(GlRenderTest, ShadowMapDarkensTheFloorUnderTheCrate) {
     const int dark = Brightness(shadowed.At(under));
     const int lit = Brightness(shadowed.At(open));
     EXPECT_LT(dark, lit * 85 / 100) << "the floor under the crate is in its shadow";
+    system->Settings().Quality = RenderQuality::Low;
+    const Image cheaper = RenderToPng("shadowed-low");
+    EXPECT_NEAR(Brightness(cheaper.At(under)), dark, lit * 3 / 100) << "low quality keeps the shadow, edges aside";
+    EXPECT_NEAR(Brightness(cheaper.At(open)), lit, lit * 3 / 100);
     system->Settings().Shadows = false;
     const Image plain = RenderToPng("unshadowed");
     EXPECT_NEAR(Brightness(plain.At(under)), Brightness(plain.At(open)), lit * 3 / 100);
@@ -290,6 +296,30 @@ TEST_F(GlRenderTest, SpritesAndFillsCoverTheirShapes) {
             EXPECT_LT(image.At(origin + point * 80.0f).g, 30) << name << " at " << point.x << "," << point.y;
         }
     }
+}
+
+// The vignette is drawn apart from the other sprites (a ring of its own program): the same
+// gradient, and still in the list's order.
+TEST_F(GlRenderTest, TheVignetteKeepsItsGradientAndItsPlaceInTheList) {
+    system->Settings().Sky = SkyMode::SolidColour;
+    system->Settings().SkyColour = {0, 0, 0, 1};
+    ui.AddQuad(Quad({60, 60}, {120, 120}, {0, 0, 1, 1}));  // under the vignette's clear middle
+    ui.AddQuad(Quad({0, 0}, {180, 180}, {1, 1, 1, 1}, "Vignette"));
+    ui.AddQuad(Quad({0, 0}, {20, 20}, {1, 0, 0, 1}));  // over its corner
+    const Image image = RenderToPng("vignette");
+    EXPECT_EQ(image.At(10, 10), glm::ivec4(255, 0, 0, 255)) << "a later quad is on top";
+    EXPECT_EQ(image.At(90, 90), glm::ivec4(0, 0, 255, 255)) << "the middle lets what is under it show";
+    // smoothstep(0.35, 1, r / sqrt 2) of the distance r from the middle, -1..1 across the quad.
+    const auto expected = [](float r) {
+        const float t = std::clamp((r / std::sqrt(2.0f) - 0.35f) / 0.65f, 0.0f, 1.0f);
+        return 255.0f * t * t * (3.0f - 2.0f * t);
+    };
+    for (const float x : {2.0f, 10.0f, 25.0f, 40.0f}) {
+        const float r = 1.0f - (x + 0.5f) / 90.0f;
+        EXPECT_NEAR(image.At(static_cast<int>(x), 90).g, expected(r), 8.0f) << "at x " << x;
+        EXPECT_NEAR(image.At(90, 179 - static_cast<int>(x)).g, expected(r), 8.0f) << "at y " << 179 - x;
+    }
+    EXPECT_NEAR(image.At(1, 178).g, expected(std::sqrt(2.0f) * (1.0f - 1.5f / 90.0f)), 8.0f) << "in a corner";
 }
 
 TEST_F(GlRenderTest, UiScaleMapsWindowPixelsToDrawablePixels) {
