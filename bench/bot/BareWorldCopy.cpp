@@ -26,6 +26,17 @@ BareWorldCopy::BareWorldCopy(const btDiscreteDynamicsWorld& source)
     CopyJoints(source);
 }
 
+void BareWorldCopy::Step(float seconds) { _world.stepSimulation(seconds, 0); }
+
+int BareWorldCopy::AwakeBodyCount() const {
+    int awake = 0;
+    for (const auto& object : _objects) {
+        const btRigidBody* body = btRigidBody::upcast(object.get());
+        if (body && body->getInvMass() > 0 && body->isActive()) ++awake;
+    }
+    return awake;
+}
+
 BareWorldCopy::~BareWorldCopy() {
     for (auto& joint : _joints) _world.removeConstraint(joint.get());
     for (auto& object : _objects) _world.removeCollisionObject(object.get());

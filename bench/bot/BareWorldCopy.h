@@ -23,7 +23,9 @@ public:
     BareWorldCopy(const BareWorldCopy&) = delete;
     BareWorldCopy& operator=(const BareWorldCopy&) = delete;
 
-    void Step(float seconds) { _world.stepSimulation(seconds, 0); }
+    void Step(float seconds);
+    // Bodies awake now (neither asleep nor fixed).
+    int AwakeBodyCount() const;
     int ObjectCount() const { return _world.getNumCollisionObjects(); }
     int JointCount() const { return _world.getNumConstraints(); }
 

@@ -6,7 +6,8 @@
 // Beside it, in the same run, bare Bullet: every ten simulated seconds the game's Bullet world is
 // copied into a bare one (same bodies, joints, filter and solver settings), which then steps as
 // many times as the game stepped over those ten seconds. bare_ratio is the game's speed over the
-// bare world's: 1.0 would be a game that costs nothing but its physics.
+// bare world's: 1.0 would be a game that costs nothing but its physics. Times are this thread's CPU
+// time, so a busy machine slows neither side.
 
 #include "BareWorldCopy.h"
 
@@ -22,6 +23,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <btBulletDynamicsCommon.h>
+#include <time.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -29,7 +33,15 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// CPU time of this thread: what the run costs, whatever else the machine is doing.
+struct Clock {
+    using time_point = std::chrono::duration<double>;
+    static time_point now() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return time_point(static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec));
+    }
+};
 
 constexpr double kSimulatedSeconds = 60.0;
 constexpr double kCopySeconds = 10.0;
@@ -108,6 +120,15 @@ std::string HeaviestLevel(int& enemies) {
     return key;
 }
 
+int AwakeBodies(const btDiscreteDynamicsWorld& world) {
+    int awake = 0;
+    for (int i = 0; i < world.getNumCollisionObjects(); ++i) {
+        const btRigidBody* body = btRigidBody::upcast(world.getCollisionObjectArray()[i]);
+        if (body && body->getInvMass() > 0 && body->isActive()) ++awake;
+    }
+    return awake;
+}
+
 std::filesystem::path FreshFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "brim-botbench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
@@ -125,6 +146,8 @@ void BM_BotPlaysHeaviestLevel(benchmark::State& state) {
     double wins = 0.0;
     double bareWall = 0.0;
     double bareObjects = 0.0;
+    double bareAwake = 0.0;
+    double gameAwake = 0.0;
     for (auto _ : state) {
         const std::filesystem::path data = FreshFolder();
         game::SessionOptions options;
@@ -152,6 +175,8 @@ void BM_BotPlaysHeaviestLevel(benchmark::State& state) {
                 for (long i = 0; i < segmentSteps; ++i) bare.Step(step);
                 bareWall += std::chrono::duration<double>(Clock::now() - bareStart).count();
                 bareObjects = std::max(bareObjects, static_cast<double>(bare.ObjectCount()));
+                bareAwake += bare.AwakeBodyCount();
+                gameAwake += AwakeBodies(game::GameSystems::Of(world)->Physics().BulletWorld());
             }
             physics += timer.Seconds();
             steps += static_cast<double>(timer.Steps());
@@ -176,6 +201,9 @@ void BM_BotPlaysHeaviestLevel(benchmark::State& state) {
     state.counters["bare_sim_s_per_wall_s"] = kSimulatedSeconds * runs / bareWall;
     state.counters["bare_ratio"] = bareWall / wall;
     state.counters["bare_objects"] = bareObjects;
+    // Awake bodies at the ends of the copies' stretches, summed: the copy should sleep no sooner.
+    state.counters["bare_awake"] = bareAwake / runs;
+    state.counters["game_awake"] = gameAwake / runs;
     state.counters["levels_won"] = wins / runs;
     state.counters["kills"] = kills / runs;
 }
