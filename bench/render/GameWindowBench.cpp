@@ -59,7 +59,7 @@ void GameWindowFrame(benchmark::State& state, engine::RenderQuality quality) {
             break;
         }
         session.Boot();
-        session.Systems().Render().Settings().Quality = quality;
+        session.Systems().SetRenderQuality(quality);
         engine::World& world = session.GetWorld();
         world.FindFirstOfType<game::LevelManager>(true)->SetDebugLevel(HeaviestLevel());
         while (world.GetTime().RealTime() < kWarmSeconds) session.Step();

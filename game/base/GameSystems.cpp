@@ -25,9 +25,6 @@ GameSystems::GameSystems(engine::World& world, const Options& options) : _world(
     _render->SetUiProvider([ui = _ui.get()] { return &ui->DrawList(); });
     // Headless, nothing is drawn: the null backend would only count the frame.
     _render->SetDrawing(!options.headless);
-    _render->Settings().Quality = _preferences->GetString(kRenderQualityKey, "high") == "low"
-                                      ? engine::RenderQuality::Low
-                                      : engine::RenderQuality::High;
     std::string error;
     if (!_localization.LoadFolder(BRIM_CONTENT_DIR "/localization", error)) {
         engine::Log::Error("translations: {}", error);
@@ -45,8 +42,13 @@ GameSystems::GameSystems(engine::World& world, const Options& options) : _world(
 }
 
 void GameSystems::SetRenderQuality(engine::RenderQuality quality) {
+    _preferences->SetInt(kHighQualityKey, quality == engine::RenderQuality::High ? 1 : 0);
     _render->Settings().Quality = quality;
-    _preferences->SetString(kRenderQualityKey, quality == engine::RenderQuality::Low ? "low" : "high");
+}
+
+void GameSystems::OnRender(engine::World&) {
+    _render->Settings().Quality =
+        _preferences->GetInt(kHighQualityKey, 1) != 0 ? engine::RenderQuality::High : engine::RenderQuality::Low;
 }
 
 GameSystems::~GameSystems() {

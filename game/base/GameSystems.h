@@ -46,11 +46,13 @@ public:
     engine::Input& GetInput() { return *_input; }
     bool Headless() const { return _headless; }
 
-    // The renderer's quality, kept in the preferences under this key as "low" or "high" (high
-    // when never chosen or unreadable); the settings panel switches it.
-    static constexpr const char* kRenderQualityKey = "graphicsQuality";
+    // The renderer's quality, kept in the int preference of this key: 1 high (also when never
+    // chosen), 0 low. It is applied before each frame is drawn, so an on/off switch of the
+    // settings panel on this key changes the very next frame.
+    static constexpr const char* kHighQualityKey = "isHighQuality";
     engine::RenderQuality RenderQuality() const { return _render->Settings().Quality; }
     void SetRenderQuality(engine::RenderQuality quality);
+    void OnRender(engine::World& world) override;
 
 private:
     engine::World& _world;
