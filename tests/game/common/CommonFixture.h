@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipSynth.h"
 #include "engine/core/World.h"
 #include "engine/haptics/NullHapticsBackend.h"
 #include "game/base/EventManager.h"
@@ -24,6 +25,8 @@ protected:
     CommonFixture() {
         EventManager::Shutdown();
         systems = std::make_unique<GameSystems>(world, GameSystems::Options{true, folder.Path()});
+        // Headless runs get silent clips; these tests mix the sounds and listen to them.
+        for (engine::ClipPtr& clip : engine::ClipSynth(Audio().Mixer().OutputRate()).MakeAll()) Audio().AddClip(clip);
         scene.GetContainer().Bind<GameStateManager>(stateManager);
         VibrationService::Bind(*systems);
     }
@@ -50,7 +53,7 @@ protected:
     engine::NullHapticsBackend& HapticsLog() {
         return dynamic_cast<engine::NullHapticsBackend&>(systems->GetHaptics().Backend());
     }
-    // Mixes a tenth of a second and tells whether any sample was not silent.
+    // Mixes a tenth of a second (of the synthesised sounds) and tells whether any sample was not silent.
     bool AnythingAudible() {
         std::vector<float> buffer(static_cast<size_t>(Audio().Mixer().OutputRate() / 10));
         Audio().Mixer().Mix(buffer);
