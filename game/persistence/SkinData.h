@@ -15,6 +15,9 @@ struct SkinData {
     double Price = 0.0;
     // Key of the picture shown in shops.
     std::string Icon{};
+    // Percent of the way to this skin one completed level goes while it is the next skin the
+    // level-complete screen's progression works towards; 0: the progression never gives it.
+    int ProgressPerLevel = 0;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/gameplay/level/ParticleSystems.h"
 #include "game/gameplay/level/PickupBuilder.h"
 #include "game/gameplay/level/PropBuilder.h"
+#include "game/gameplay/level/SkinForTestBuilder.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/ui/UIFacade.h"
 #include "game/ui/currency/CurrencyAnimator.h"
@@ -62,6 +63,7 @@ void RegisterLevelObjectsContent(engine::Templates& templates) {
     Register(templates, "Pickups/Block", PickupBuilder::BuildBlock);
     Register(templates, "Pickups/Key", PickupBuilder::BuildKey);
     Register(templates, "Pickups/MedKit", PickupBuilder::BuildMedKit);
+    Register(templates, SkinForTestBuilder::kTemplateKey, SkinForTestBuilder::Build);
     Register(templates, "Props/Box", PropBuilder::BuildBox);
     Register(templates, "Props/Chest", PropBuilder::BuildChest);
     Register(templates, "Props/Crate", PropBuilder::BuildCrate);

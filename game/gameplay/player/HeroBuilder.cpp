@@ -8,7 +8,10 @@
 #include "game/core/camera/CameraFollowTarget.h"
 #include "game/gameplay/enemy/DamageFlashGroup.h"
 #include "game/gameplay/level/DamageEffectCharacter.h"
+#include "game/gameplay/player/CoinUpgradeAnimation.h"
 #include "game/gameplay/player/HealthBarUI.h"
+#include "game/gameplay/player/HealthUpgradeAnimation.h"
+#include "game/gameplay/player/WeaponUpgradeAnimation.h"
 #include "game/gameplay/player/MovementSettingsSwitcher.h"
 #include "game/gameplay/player/MovementSettingsUnitRoot.h"
 #include "game/gameplay/player/MovementSettingsUnitWeapon.h"
@@ -93,6 +96,22 @@ engine::ParticleSettings Confetti(const std::vector<glm::vec4>& colours) {
     confetti.ConeAngleDegrees = 35.0f;
     confetti.RenderMode = engine::ParticleRenderMode::Cube;
     return confetti;
+}
+
+// A short burst that shows an upgrade step on the character.
+engine::ParticleSettings UpgradeBurst(const glm::vec4& colour) {
+    engine::ParticleSettings burst;
+    burst.Duration = 0.4f;
+    burst.StartLifetime = {0.6f, 1.0f};
+    burst.StartSpeed = {1.5f, 3.0f};
+    burst.StartSize = {0.06f, 0.12f};
+    burst.StartColour = colour;
+    burst.GravityModifier = 0.3f;
+    burst.BurstCount = 30;
+    burst.ShapeRadius = 0.2f;
+    burst.EndSizeFactor = 0.3f;
+    burst.RenderMode = engine::ParticleRenderMode::Cube;
+    return burst;
 }
 
 }  // namespace
@@ -181,21 +200,30 @@ engine::Entity& HeroBuilder::BuildWeapon(engine::Scene& scene, engine::Entity& r
     grip.SetZMotion(engine::JointMotion::Locked);
     auto& unit = weapon.AddComponent<MovementSettingsUnitWeapon>();
     unit.SetMovingSettings(settings.WeaponMovingMass, 0.0f, 0.0f);
+    // One solid shape for every model: a weapon skin changes only the look.
+    engine::Entity& hitbox = scene.CreateEntity(kHitboxName, &weapon.GetTransform());
+    hitbox.SetLayer(PhysicsLayers::PlayerWeapon);
+    for (size_t i = 0; i < settings.WeaponHitbox.size(); ++i) {
+        const WeaponPart& part = settings.WeaponHitbox[i];
+        engine::Entity& piece = scene.CreateEntity("Part" + std::to_string(i), &hitbox.GetTransform());
+        piece.SetLayer(PhysicsLayers::PlayerWeapon);
+        piece.GetTransform().SetLocalPosition(part.Position);
+        HumanoidBuilder::AddCollider(piece, part.Shape, 1.0f);
+    }
     return weapon;
 }
 
 void HeroBuilder::BuildSkins(engine::Scene& scene, engine::Entity& root, engine::Entity& weapon,
                              const Humanoid& humanoid, const HumanoidParameters& body, const HeroSettings& settings) {
     auto& skins = root.AddComponent<PlayerSkinController>();
+    // The drawn models under one parent, which the damage upgrade grows.
+    engine::Entity& models = scene.CreateEntity(kWeaponModelsName, &weapon.GetTransform());
     for (const WeaponModelSettings& model : settings.Weapons) {
-        engine::Entity& modelRoot = scene.CreateEntity("Weapon_" + std::to_string(model.Id), &weapon.GetTransform());
-        modelRoot.SetLayer(PhysicsLayers::PlayerWeapon);
+        engine::Entity& modelRoot = scene.CreateEntity("Weapon_" + std::to_string(model.Id), &models.GetTransform());
         for (size_t i = 0; i < model.Parts.size(); ++i) {
             const WeaponPart& part = model.Parts[i];
             engine::Entity& piece = scene.CreateEntity("Part" + std::to_string(i), &modelRoot.GetTransform());
-            piece.SetLayer(PhysicsLayers::PlayerWeapon);
             piece.GetTransform().SetLocalPosition(part.Position);
-            HumanoidBuilder::AddCollider(piece, part.Shape, 1.0f);
             piece.AddComponent<engine::MeshRenderer>(HumanoidBuilder::ShapeOf(part.Shape, 1.0f),
                                                      engine::Material::Create(part.Colour, model.Name));
         }
@@ -215,6 +243,16 @@ void HeroBuilder::BuildSkins(engine::Scene& scene, engine::Entity& root, engine:
                 engine::Material::Create(tint, form.Name));
             flashed[{form.Id, limb.Colour}].push_back(&renderer);
             skin.Model.emplace_back(look);
+        }
+        for (size_t i = 0; i < form.Extras.size(); ++i) {
+            const BodyExtra& extra = form.Extras[i];
+            engine::Entity& piece = scene.CreateEntity("Form_" + std::to_string(form.Id) + "_Extra" + std::to_string(i),
+                                                       &humanoid.Limb(extra.Limb).Entity->GetTransform());
+            piece.GetTransform().SetLocalPosition(extra.Position);
+            auto& renderer = piece.AddComponent<engine::MeshRenderer>(HumanoidBuilder::ShapeOf(extra.Shape, 1.0f),
+                                                                      engine::Material::Create(extra.Colour, form.Name));
+            flashed[{form.Id, "extra" + std::to_string(i)}].push_back(&renderer);
+            skin.Model.emplace_back(piece);
         }
         skins.AddSkinData(std::move(skin));
     }
@@ -248,6 +286,30 @@ void HeroBuilder::BuildEffects(engine::Scene& scene, engine::Entity& root, engin
     auto& confetti = confettiEntity.AddComponent<engine::ParticleSystem>(Confetti(settings.ConfettiColours));
 
     root.AddComponent<PlayerEffectsController>().SetEffects({engine::Ref<engine::ParticleSystem>(sparks)}, &cape, &confetti);
+    BuildUpgradeAnimations(scene, root, weapon, humanoid);
+}
+
+void HeroBuilder::BuildUpgradeAnimations(engine::Scene& scene, engine::Entity& root, engine::Entity& weapon,
+                                         const Humanoid& humanoid) {
+    auto* health = root.GetComponent<PlayerHealthController>();
+    engine::Entity& hip = *humanoid.Hip().Entity;
+    engine::Entity& healthBurst = scene.CreateEntity("HealthUpgradeFX", &hip.GetTransform());
+    healthBurst.GetTransform().SetLocalPosition({0.0f, 0.9f, 0.0f});
+    auto& healthParticles = healthBurst.AddComponent<engine::ParticleSystem>(UpgradeBurst({0.35f, 1.0f, 0.45f, 1.0f}));
+    auto& healthAnimation = root.AddComponent<HealthUpgradeAnimation>();
+    healthAnimation.SetParts(*health, *health->HealthBar(), &healthParticles);
+    health->SetHealthUpgradeAnimation(healthAnimation);
+
+    engine::Entity& weaponBurst = scene.CreateEntity("WeaponUpgradeFX", &weapon.GetTransform());
+    weaponBurst.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.5f});
+    auto& weaponParticles = weaponBurst.AddComponent<engine::ParticleSystem>(UpgradeBurst({1.0f, 0.45f, 0.2f, 1.0f}));
+    engine::Entity& models = weapon.GetTransform().Find(kWeaponModelsName)->GetEntity();
+    root.AddComponent<WeaponUpgradeAnimation>().SetParts(models, &weaponParticles);
+
+    engine::Entity& coinBurst = scene.CreateEntity("CoinUpgradeFX", &hip.GetTransform());
+    coinBurst.GetTransform().SetLocalPosition({0.0f, 0.6f, 0.0f});
+    auto& coinParticles = coinBurst.AddComponent<engine::ParticleSystem>(UpgradeBurst({1.0f, 0.82f, 0.2f, 1.0f}));
+    root.AddComponent<CoinUpgradeAnimation>().SetParticleSystem(coinParticles);
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@ public:
     static constexpr const char* kTemplateKey = "Player/Hero";
     static constexpr const char* kRootName = "Hero";
     static constexpr const char* kWeaponName = "Weapon";
+    static constexpr const char* kWeaponModelsName = "WeaponModels";
+    static constexpr const char* kHitboxName = "WeaponHitbox";
     static constexpr const char* kWeaponTargetName = "WeaponTarget";
     static constexpr const char* kPickupTriggerName = "PickupTrigger";
 
@@ -30,6 +32,8 @@ private:
                            const HumanoidParameters& body, const HeroSettings& settings);
     static void BuildEffects(engine::Scene& scene, engine::Entity& root, engine::Entity& weapon,
                              const Humanoid& humanoid, const HeroSettings& settings);
+    static void BuildUpgradeAnimations(engine::Scene& scene, engine::Entity& root, engine::Entity& weapon,
+                                       const Humanoid& humanoid);
 };
 
 }  // namespace game

@@ -43,7 +43,7 @@ void ReadMovement(const engine::ContentNode& node, HeroSettings& hero) {
 }
 
 void ReadWeaponBody(const engine::ContentNode& node, HeroSettings& hero) {
-    node.RequireOnly({"mass", "drag", "angularDrag", "grip", "gripPosition", "pointing"});
+    node.RequireOnly({"mass", "drag", "angularDrag", "grip", "gripPosition", "pointing", "hitbox"});
     hero.WeaponMass = Positive(node, "mass", hero.WeaponMass);
     hero.WeaponDrag = NotNegative(node, "drag", hero.WeaponDrag);
     hero.WeaponAngularDrag = NotNegative(node, "angularDrag", hero.WeaponAngularDrag);
@@ -51,6 +51,12 @@ void ReadWeaponBody(const engine::ContentNode& node, HeroSettings& hero) {
     hero.GripPosition = node.Vec3("gripPosition");
     hero.Pointing = node.Vec3("pointing", hero.Pointing);
     if (glm::length(hero.Pointing) < 1e-4f) node.Member("pointing").Fail("the direction cannot be zero");
+    if (std::optional<engine::ContentNode> hitbox = node.Find("hitbox")) {
+        for (const engine::ContentNode& part : hitbox->Elements()) {
+            part.RequireOnly({"shape", "position"});
+            hero.WeaponHitbox.push_back({HumanoidParameters::ReadLimbShape(part.Member("shape")), part.Vec3("position")});
+        }
+    }
 }
 
 void ReadHealth(const engine::ContentNode& node, HeroSettings& hero) {
@@ -101,7 +107,7 @@ WeaponModelSettings ReadWeapon(const engine::ContentNode& node, std::set<int>& s
 }
 
 BodyFormSettings ReadBodyForm(const engine::ContentNode& node, std::set<int>& seen) {
-    node.RequireOnly({"id", "name", "thickness", "headScale", "colours"});
+    node.RequireOnly({"id", "name", "thickness", "headScale", "colours", "extras"});
     BodyFormSettings form;
     form.Id = node.Int("id");
     CheckUniqueId(node, seen, form.Id);
@@ -111,7 +117,28 @@ BodyFormSettings ReadBodyForm(const engine::ContentNode& node, std::set<int>& se
     const engine::ContentNode colours = node.Member("colours");
     if (!colours.IsObject()) colours.Fail("expected an object of named colours");
     for (const auto& [name, value] : colours.Value().items()) form.Colours[name] = colours.Colour(name);
+    if (std::optional<engine::ContentNode> extras = node.Find("extras")) {
+        for (const engine::ContentNode& extra : extras->Elements()) {
+            extra.RequireOnly({"limb", "shape", "position", "colour"});
+            form.Extras.push_back({extra.String("limb"), HumanoidParameters::ReadLimbShape(extra.Member("shape")),
+                                   extra.Vec3("position", glm::vec3(0.0f)), extra.Colour("colour")});
+        }
+    }
     return form;
+}
+
+// Every piece a body form wears sits on a limb of the body.
+void CheckExtrasLimbs(const engine::ContentNode& forms, const HeroSettings& hero) {
+    const HumanoidParameters body =
+        hero.Body == "Humanoid" ? HumanoidParameters::Default() : HumanoidParameters::Load(hero.BodyFile());
+    const std::vector<engine::ContentNode> nodes = forms.Elements();
+    for (size_t i = 0; i < hero.BodyForms.size() && i < nodes.size(); ++i) {
+        const std::vector<BodyExtra>& extras = hero.BodyForms[i].Extras;
+        for (size_t e = 0; e < extras.size(); ++e) {
+            if (body.Find(extras[e].Limb)) continue;
+            nodes[i].Member("extras").Elements()[e].Member("limb").Fail("the body has no limb of this name");
+        }
+    }
 }
 
 }  // namespace
@@ -150,6 +177,8 @@ HeroSettings HeroSettings::Read(const engine::ContentNode& node) {
     const engine::ContentNode forms = node.Member("bodyForms");
     for (const engine::ContentNode& form : forms.Elements()) hero.BodyForms.push_back(ReadBodyForm(form, formIds));
     if (hero.BodyForms.empty()) forms.Fail("the character needs at least one body form");
+    CheckExtrasLimbs(forms, hero);
+    if (hero.WeaponHitbox.empty()) hero.WeaponHitbox = hero.Weapons.front().Parts;
     return hero;
 }
 

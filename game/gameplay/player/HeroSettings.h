@@ -27,14 +27,24 @@ struct WeaponModelSettings {
     std::vector<WeaponPart> Parts;
 };
 
-// How a body form looks: colours by the body's colour names, how thick its limbs are drawn and
-// how big its head is.
+// A piece a body form wears on one limb (a helmet, a shoulder pad, a belt), placed from the limb's
+// centre in the body's build frame.
+struct BodyExtra {
+    std::string Limb;
+    LimbShape Shape;
+    glm::vec3 Position{0.0f};
+    glm::vec4 Colour{1.0f};
+};
+
+// How a body form looks: colours by the body's colour names, how thick its limbs are drawn, how
+// big its head is and what it wears.
 struct BodyFormSettings {
     int Id = 0;
     std::string Name;
     float Thickness = 1.0f;
     float HeadScale = 1.0f;
     std::map<std::string, glm::vec4> Colours;
+    std::vector<BodyExtra> Extras;
 };
 
 // A limb's values while the character moves.
@@ -64,6 +74,9 @@ struct HeroSettings {
     std::string Grip = "ForearmR";
     glm::vec3 GripPosition{0.0f};
     glm::vec3 Pointing{0.0f, 1.0f, 0.0f};
+    // The weapon's solid shape, the same whichever model is shown: a skin changes only the look.
+    // Empty in the file: the first model's parts.
+    std::vector<WeaponPart> WeaponHitbox;
 
     float BaseMaxHealth = 100.0f;
     glm::vec3 BarOffset{0.0f, 1.0f, 0.0f};
@@ -85,7 +98,7 @@ struct HeroSettings {
 
     // Throws engine::ContentError naming the file and the field: a missing or mistyped field, an
     // unknown field, a non-positive mass, drag below 0, a zero pointing direction, no weapon or no
-    // body form, a repeated id, an empty weapon.
+    // body form, a repeated id, an empty weapon, a body form's piece on a limb the body lacks.
     static HeroSettings Read(const engine::ContentNode& node);
     static HeroSettings Load(const std::filesystem::path& file);
     // content/characters/Hero.json, read once.

@@ -9,6 +9,7 @@
 #include "game/common/haptics/Vignette.h"
 #include "game/core/GameStateManager.h"
 #include "game/gameplay/player/HealthBarUI.h"
+#include "game/gameplay/player/HealthUpgradeAnimation.h"
 #include "game/gameplay/ragdoll/IDamageFlash.h"
 
 #include <algorithm>
@@ -24,6 +25,10 @@ void PlayerHealthController::Construct(GameStateManager& gameStateManager, UIFac
 HealthBarUI* PlayerHealthController::HealthBar() const { return _healthBarUI.Get(); }
 
 void PlayerHealthController::SetHealthBar(HealthBarUI& healthBar) { _healthBarUI = healthBar; }
+
+void PlayerHealthController::SetHealthUpgradeAnimation(HealthUpgradeAnimation& animation) {
+    _healthUpgradeAnimation = animation;
+}
 
 void PlayerHealthController::OnCreated() {
     EventManager::Subscribe(EventName::LevelLoadingCompleted, this, &PlayerHealthController::OnLevelLoadingCompleted);
@@ -125,6 +130,8 @@ void PlayerHealthController::OnLevelEnd() {
 }
 
 void PlayerHealthController::OnLevelStart() {
+    // The bar is the fight's now: an upgrade's show and hide of it ends here.
+    if (HealthUpgradeAnimation* animation = _healthUpgradeAnimation.Get()) animation->StopAllSequences();
     FindVignette();
     UpdateHealthValue();
     _barFade.Stop();

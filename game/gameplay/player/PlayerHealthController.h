@@ -7,6 +7,7 @@ namespace game {
 
 class GameStateManager;
 class HealthBarUI;
+class HealthUpgradeAnimation;
 class IDamageFlash;
 class UIFacade;
 class Vignette;
@@ -28,6 +29,7 @@ public:
     void SetBaseMaxHealth(float health) { _baseMaxHealth = health; }
     HealthBarUI* HealthBar() const;
     void SetHealthBar(HealthBarUI& healthBar);
+    void SetHealthUpgradeAnimation(HealthUpgradeAnimation& animation);
 
     void ApplyDamage(float damage);
     void ApplyHealth(float health);
@@ -58,6 +60,7 @@ private:
     GameStateManager* _gameStateManager = nullptr;
     UIFacade* _uIFacade = nullptr;
     engine::Ref<HealthBarUI> _healthBarUI;
+    engine::Ref<HealthUpgradeAnimation> _healthUpgradeAnimation;
     engine::Ref<Vignette> _vignette;
     engine::SequenceHandle _barFade;
     float _baseMaxHealth = kDefaultBaseMaxHealth;

@@ -6,10 +6,12 @@ namespace game {
 
 class GameSaveManager;
 class PlayerHealthController;
+class SkinForTestParent;
 class UIFacade;
 
 // The character's pick-up volume: a med kit that enters it flies to just above it and heals the
-// character, and the pacing of interstitials hears of it.
+// character, and the pacing of interstitials hears of it. A try-a-skin pickup puts its skin on the
+// character for the level and tells the level-complete screen, which offers to keep it.
 class PlayerTrigger : public engine::Component {
 public:
     // World units above the trigger where a taken med kit flies to.
@@ -22,6 +24,8 @@ public:
     void OnTriggerBegin(engine::Collider& other) override;
 
 private:
+    void PickUpSkin(SkinForTestParent& pickup);
+
     GameSaveManager* _gameSaveManager = nullptr;
     UIFacade* _uiFacade = nullptr;
     engine::Ref<PlayerHealthController> _playerHealthController;

@@ -14,6 +14,7 @@
 #include "game/progression/completion/LevelEndSettings.h"
 #include "game/progression/completion/PopupRewardScreen.h"
 #include "game/progression/completion/SkinProgression.h"
+#include "game/progression/shop/SkinIconView.h"
 #include "game/ui/UIFacade.h"
 #include "game/ui/currency/CurrencyAnimator.h"
 #include "game/ui/framework/UIAnimationSequence.h"
@@ -99,6 +100,14 @@ PopupRewardScreen& BuildRewardPopup(UiFactory& factory, engine::Entity& parent, 
                                                 style.SecondaryButtonColour, nullptr, style.SmallFontSize);
     UIScale& rejectPop = factory.AddScale(reject);
 
+    // The skin offer: its question above the skin's picture (drawn centred in the offer's rect).
+    engine::Entity& skinOffer = factory.Rect(panel, name + "SkinOffer", TopCentre(20.0f, {760.0f, 680.0f}));
+    factory.Label(skinOffer, name + "SkinOfferTitle", "Keep this skin?", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100.0f}},
+                  style.HeaderFontSize, style.TitleColour);
+    SkinIconView& skinIcon = skinOffer.AddComponent<SkinIconView>();
+    skinIcon.Size = {440.0f, 440.0f};
+    skinOffer.SetActive(false);
+
     PopupRewardScreen& popup = root.AddComponent<PopupRewardScreen>();
     engine::Ref<PopupRewardScreen> popupRef(popup);
     Get<engine::Button>(reject).OnClick.AddListener([popupRef] {
@@ -115,6 +124,7 @@ PopupRewardScreen& BuildRewardPopup(UiFactory& factory, engine::Entity& parent, 
     parts.ClaimRewardBtnUIScale = &claimPop;
     parts.RejectRewardButton = &Get<engine::Button>(reject);
     parts.RejectRewardBtnUIScale = &rejectPop;
+    parts.SkinIcon = &skinIcon;
     popup.SetParts(parts);
     popup.DelayBeforeShowRejectButton = settings.DelayBeforeShowRejectButton;
     popup.IsLevelCompleteScreen = isLevelCompleteScreen;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/rewards/RewardedOffer.h"
+#include "game/progression/shop/SkinIconView.h"
 #include "game/ui/UIFacade.h"
 #include "game/ui/framework/UIFade.h"
 #include "game/ui/framework/UIScale.h"
@@ -31,6 +32,7 @@ void PopupRewardScreen::SetParts(const Parts& parts) {
     _claimRewardBtnUIScale = parts.ClaimRewardBtnUIScale;
     _rejectRewardButton = parts.RejectRewardButton;
     _rejectRewardBtnUIScale = parts.RejectRewardBtnUIScale;
+    _skinIcon = parts.SkinIcon;
 }
 
 void PopupRewardScreen::Construct(GameSaveManager& gameSaveManager, UIFacade& uiFacade) {
@@ -60,6 +62,7 @@ void PopupRewardScreen::Show(CurrencyType currencyType, double amount, bool isSt
     }
     if (engine::Image* icon = _amountIcon.Get()) icon->Sprite = blocks ? BlockIcon : CoinIcon;
     SetRewardIcon(blocks ? BlockRewardIcon : CoinRewardIcon);
+    ShowSkinIcon(nullptr, 0);
     ShowPopup(blocks ? &PopupRewardScreen::MultiplyBlocksCall : &PopupRewardScreen::GetFreeCoinsCall);
 }
 
@@ -69,11 +72,20 @@ void PopupRewardScreen::Show(SkinType skinType, int id, const std::string& skinI
     _skinID = id;
     _skinType = skinType;
     SetRewardIcon(skinIcon);
+    ShowSkinIcon(&skinType, id);
     ShowPopup(&PopupRewardScreen::GetFreeWeaponRewardCall);
 }
 
 void PopupRewardScreen::SetRewardIcon(const std::string& sprite) {
     if (engine::Image* icon = _rewardIcon.Get()) icon->Sprite = sprite;
+}
+
+void PopupRewardScreen::ShowSkinIcon(const SkinType* skinType, int id) {
+    SkinIconView* view = _skinIcon.Get();
+    if (!view) return;
+    view->GetEntity().SetActive(skinType != nullptr);
+    if (engine::Image* icon = _rewardIcon.Get()) icon->GetEntity().SetActive(skinType == nullptr);
+    if (skinType) view->Show(*skinType, id);
 }
 
 void PopupRewardScreen::ShowPopup(void (PopupRewardScreen::*claimHandler)()) {

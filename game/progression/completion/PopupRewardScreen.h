@@ -19,6 +19,7 @@ class Text;
 namespace game {
 
 class GameSaveManager;
+class SkinIconView;
 class UIFacade;
 class UIFade;
 class UIScale;
@@ -41,6 +42,8 @@ public:
         UIScale* ClaimRewardBtnUIScale = nullptr;
         engine::Button* RejectRewardButton = nullptr;
         UIScale* RejectRewardBtnUIScale = nullptr;
+        // The skin offer's picture of the skin, shown in place of the reward icon.
+        SkinIconView* SkinIcon = nullptr;
     };
     void SetParts(const Parts& parts);
 
@@ -83,6 +86,8 @@ private:
     engine::Sequence ShowSequence();
     void SetBlocking(bool blocking);
     void SetRewardIcon(const std::string& sprite);
+    // The skin's picture for a skin offer, else none.
+    void ShowSkinIcon(const SkinType* skinType, int id);
     // A reward that arrives after the popup was turned down is still paid, but hides nothing.
     void HideIfShown();
 
@@ -99,6 +104,7 @@ private:
     engine::Ref<UIScale> _claimRewardBtnUIScale;
     engine::Ref<engine::Button> _rejectRewardButton;
     engine::Ref<UIScale> _rejectRewardBtnUIScale;
+    engine::Ref<SkinIconView> _skinIcon;
 
     engine::UiEvent::Token _claimListener = 0;
     double _coinsAmount = 0.0;

@@ -21,6 +21,7 @@ std::vector<SkinData> ReadSkins(const JsonRecordReader& catalogue, const char* k
         entry.Require("Name", skin.Name);
         entry.Require("Price", skin.Price);
         entry.Read("Icon", skin.Icon);
+        entry.Read("ProgressPerLevel", skin.ProgressPerLevel, 0, 100);
         if (skin.Price < 0) throw entry.Error("Price", "expected a price of 0 or more");
         if (!ids.insert(skin.ID).second) throw entry.Error("ID", fmt::format("{} is used twice", skin.ID));
         skins.push_back(std::move(skin));

@@ -19,6 +19,8 @@
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/chests/ChestUi.h"
 #include "game/progression/completion/LevelEndUi.h"
+#include "game/progression/shop/ShopUi.h"
+#include "game/progression/upgrades/UpgradeUi.h"
 #include "game/services/ads/InterstitialShower.h"
 #include "game/ui/HudMenuButtons.h"
 #include "game/ui/PlayAreaInput.h"
@@ -231,6 +233,7 @@ void GameUiBuilder::BuildMainMenuScreen() {
         _factory.Place(upgrades, places[i],
                        UiPlacement{{left, 0.0f}, {left + 1.0f / 3.0f, 1.0f}, {0.5f, 0.5f}, {0, 0}, {-24.0f, 0.0f}});
     }
+    BuildUpgradeButtons(_factory, upgrades);
 
     UIScale& shopPop = _factory.AddScale(shop);
     UIScale& metaPop = _factory.AddScale(meta);
@@ -324,7 +327,7 @@ void GameUiBuilder::BuildTutorialCanvas() {
 }
 
 void GameUiBuilder::BuildFlowScreens() {
-    PanelScreen<ShopSkinScreen>("ShopSkinScreen", "ShopCloseButton", [](ShopSkinScreen& s) { s.Close(); });
+    BuildShopScreen(_factory, *_root);
     MetaScreenBuilder::Build(_factory, *_root);
     BuildStoreUi(_factory, *_root);
     // The level's end: the failed and complete screens, their reward popups and the completion watch.

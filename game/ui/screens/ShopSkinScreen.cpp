@@ -2,6 +2,8 @@
 
 #include "engine/core/Entity.h"
 #include "game/core/CameraController.h"
+#include "game/progression/shop/ShopDataController.h"
+#include "game/progression/shop/ShopNavigationController.h"
 #include "game/ui/UIFacade.h"
 #include "game/ui/framework/UIScale.h"
 #include "game/ui/screens/ConstantScreen.h"
@@ -13,8 +15,29 @@ void ShopSkinScreen::Construct(UIFacade& uiFacade, CameraController& cameraContr
     _cameraController = &cameraController;
 }
 
+void ShopSkinScreen::SetParts(ShopDataController& shopDataController, ShopNavigationController& shopNavigationController) {
+    _shopDataController = shopDataController;
+    _shopNavigationController = shopNavigationController;
+}
+
+void ShopSkinScreen::Open() {
+    BaseMenuScreen::Open();
+    Refresh();
+}
+
+void ShopSkinScreen::OpenForced() {
+    BaseMenuScreen::OpenForced();
+    Refresh();
+}
+
+void ShopSkinScreen::Refresh() {
+    if (ShopDataController* data = _shopDataController.Get()) data->UpdateShopUI();
+    if (ShopNavigationController* navigation = _shopNavigationController.Get()) navigation->UpdateUI();
+}
+
 void ShopSkinScreen::Close() {
     if (!GetEntity().ActiveSelf()) return;
+    if (ShopDataController* data = _shopDataController.Get()) data->UpdatePlayerSkins();
     BaseMenuScreen::Close();
     _cameraController->SetCameraActive(CameraType::MainMenu);
     StartSequence(BackToMenuSequence());

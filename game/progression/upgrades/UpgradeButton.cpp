@@ -1,0 +1,43 @@
+#include "game/progression/upgrades/UpgradeButton.h"
+
+#include "engine/ui/Text.h"
+#include "game/common/formatting/TextFormattingExtensions.h"
+#include "game/persistence/GameSaveManager.h"
+#include "game/ui/framework/UiFactory.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace game {
+
+void UpgradeButton::SetParts(const Parts& parts) {
+    _header = parts.Header;
+    _price = parts.Price;
+    _priceFill = parts.PriceFill;
+    _adFill = parts.AdFill;
+}
+
+void UpgradeButton::Construct(GameSaveManager& gameSaveManager) { _gameSaveManager = &gameSaveManager; }
+
+std::string UpgradeButton::PriceText(float price) {
+    // nearbyint rounds in the default mode, to nearest with halves to even: 1012.5 reads 1012.
+    return TextFormattingExtensions::GetNumberWithSuffix(std::nearbyint(static_cast<double>(price)), 1, false);
+}
+
+void UpgradeButton::UpdateUI(int levelID, float newPrice) {
+    const bool pays = _gameSaveManager->GetCurrency(CurrencyType::Soft) >= newPrice;
+    if (engine::Entity* fill = _priceFill.Get()) fill->SetActive(pays);
+    if (engine::Entity* fill = _adFill.Get()) fill->SetActive(!pays);
+    if (engine::Text* header = _header.Get()) {
+        header->Value = fmt::format("{} {}", UiFactory::Translate(GetWorld(), "LEVEL"), levelID);
+    }
+    if (engine::Text* price = _price.Get()) price->Value = PriceText(newPrice);
+}
+
+bool UpgradeButton::ShowsAdLook() const {
+    const engine::Entity* fill = _adFill.Get();
+    return fill && fill->ActiveSelf();
+}
+
+}  // namespace game
