@@ -113,6 +113,8 @@ void AutoplayBot::OnFrame() {
     if (IsStuck()) return;
     if (state == GameState::MainMenu) {
         PlayMenu(ui, look, now);
+    } else if (state == GameState::Shop && Spend(ui, look, services, now)) {
+        return;
     } else if (!OpenAChest(ui, look, services, now)) {
         PassScreens(ui, look, now);
     }
@@ -132,6 +134,7 @@ void AutoplayBot::PlayMenu(engine::UiSystem& ui, const ScreenLook& look, double 
     if (PlayMeta(ui, services, now)) return;
     // A popup over the menu (a daily reward, an offer) is answered first.
     if (PassScreens(ui, look, now)) return;
+    if (Spend(ui, look, FindServices(), now)) return;
     if (VisitMeta(ui, services)) return;
     if (const std::optional<glm::vec2> point = ScreenQuery::FindPlayAreaPoint(ui)) {
         // The first press on the play area starts the level; the finger stays on the stick.
@@ -233,6 +236,25 @@ bool AutoplayBot::OpenAChest(engine::UiSystem& ui, const ScreenLook& look, const
     _lastChestPress = now;
     _pressed.push_back(chest->Name);
     return true;
+}
+
+bool AutoplayBot::Spend(engine::UiSystem& ui, const ScreenLook& look, const Services& services, double now) {
+    if (!services.Save) return false;
+    std::vector<std::string> names;
+    for (const auto& button : look.Buttons) names.push_back(button.Name);
+    const BotShopper::View view = BotShopper::Look(GetWorld(), *services.Save, _state == GameState::Shop, std::move(names));
+    const std::optional<std::string> choice = _shopper.Choose(view, now);
+    if (!choice) return false;
+    if (choice->empty()) return true;
+    for (const auto& button : look.Buttons) {
+        if (button.Name != *choice || !button.Button) continue;
+        if (!engine::UiQuery::Press(ui, *button.Button, BotFinger::kPointerId)) return false;
+        engine::Log::Info("autoplay: pressed {} on {}", *choice, button.Screen);
+        _shopper.Pressed(*choice, now);
+        _pressed.push_back(*choice);
+        return true;
+    }
+    return false;
 }
 
 bool AutoplayBot::PassScreens(engine::UiSystem& ui, const ScreenLook& look, double now) {

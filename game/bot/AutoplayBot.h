@@ -6,6 +6,7 @@
 #include "game/base/GameState.h"
 #include "game/bot/BattleReader.h"
 #include "game/bot/BotFinger.h"
+#include "game/bot/BotShopper.h"
 #include "game/bot/MetaPilot.h"
 #include "game/bot/PlayPlanner.h"
 #include "game/bot/ScreenPilot.h"
@@ -90,6 +91,9 @@ private:
     void UseRage(engine::UiSystem& ui);
     // On the chest screen while a key is held: taps the first chest still closed.
     bool OpenAChest(engine::UiSystem& ui, const ScreenLook& look, const Services& services, double now);
+    // Between levels: buys upgrades and skins through their buttons (BotShopper); returns whether it
+    // pressed something or waits on the shop.
+    bool Spend(engine::UiSystem& ui, const ScreenLook& look, const Services& services, double now);
     // Presses what the pilot chooses; returns whether something was pressed.
     bool PassScreens(engine::UiSystem& ui, const ScreenLook& look, double now);
     std::string ScreensFingerprint(const ScreenLook& look, const Services& services) const;
@@ -106,6 +110,7 @@ private:
     PlayPlanner _planner;
     ScreenPilot _pilot;
     MetaPilot _metaPilot;
+    BotShopper _shopper;
     engine::Ref<GameStateManager> _stateManager;
     engine::Ref<UIFacade> _facade;
     engine::Ref<ContentLoader> _loader;

@@ -14,6 +14,7 @@
 #include "game/progression/completion/LevelEndSettings.h"
 #include "game/progression/completion/PopupRewardScreen.h"
 #include "game/progression/completion/SkinProgression.h"
+#include "game/progression/completion/SkinProgressionUi.h"
 #include "game/progression/shop/SkinIconView.h"
 #include "game/ui/UIFacade.h"
 #include "game/ui/currency/CurrencyAnimator.h"
@@ -264,8 +265,7 @@ void BuildLevelCompleteScreen(UiFactory& factory, engine::Entity& uiRoot, const 
     Get<engine::Text>(coinsOnBase).Align = engine::TextAlign::Left;
     UIScale& nextPop = factory.AddScale(next);
 
-    engine::Entity& skinEntity = factory.GetScene().CreateEntity("SkinProgression", &root->GetTransform());
-    SkinProgression& skinProgression = skinEntity.AddComponent<SkinProgression>();
+    SkinProgression& skinProgression = BuildSkinProgression(factory, content);
     skinProgression.SetLevelCompleteRewards(rewards);
     barPointer.SetParts(Get<engine::RectTransform>(barPointer.GetEntity()), rewards);
 

@@ -41,6 +41,8 @@ constexpr float kViewportHeight = 600.0f;
 constexpr glm::vec2 kItemSize{270.0f, 270.0f};
 constexpr float kItemGap = 30.0f;
 constexpr int kColumns = 3;
+// The currency bar's key slots hang below it on the left.
+constexpr float kKeyRowHeight = 170.0f;
 
 template <typename T>
 T& Get(engine::Entity& entity) {
@@ -223,13 +225,13 @@ ShopSkinScreen& ShopBuilder::Build() {
 
     const float belowBar = _style.Margin + _style.TopBarHeight + 30.0f;
     engine::Entity& close = _factory.TextButton(content, "ShopCloseButton", look.Button,
-                                                {{0, 1}, {0, 1}, {0, 1}, {_style.Margin, -belowBar}, {260.0f, 120.0f}},
+                                                {{0, 1}, {0, 1}, {0, 1}, {_style.Margin, -belowBar - kKeyRowHeight}, {260.0f, 120.0f}},
                                                 _style.SecondaryButtonColour, nullptr, _style.SmallFontSize);
     engine::Ref<ShopSkinScreen> screenRef(screen);
     Get<engine::Button>(close).OnClick.AddListener([screenRef] {
         if (screenRef) screenRef->Close();
     });
-    _factory.Label(content, "ShopTitle", look.Title, UiPlacement::TopBand(belowBar, 120.0f, 320.0f), _style.HeaderFontSize,
+    _factory.Label(content, "ShopTitle", look.Title, UiPlacement::TopBand(belowBar + kKeyRowHeight, 120.0f, 320.0f), _style.HeaderFontSize,
                    _style.TitleColour);
 
     engine::Entity& panel = _factory.Panel(content, "ShopPanel", UiPlacement::BottomBand(0.0f, kPanelHeight), look.Colour);

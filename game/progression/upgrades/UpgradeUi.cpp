@@ -39,12 +39,12 @@ engine::Text& Caption(UiFactory& factory, engine::Entity& parent, const std::str
 
 // A strip along the button's bottom: an icon and a text.
 engine::Entity& Fill(UiFactory& factory, engine::Entity& button, const std::string& name, const glm::vec4& colour,
-                     const std::string& icon, std::string_view textKey, engine::Text*& text) {
+                     const std::string& icon, const glm::vec4& iconColour, std::string_view textKey, engine::Text*& text) {
     const UiStyle& style = factory.Style();
     engine::Entity& fill = Decoration(factory, button, name, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 12.0f}, {-24.0f, 96.0f}},
                                       colour, style.ButtonSprite);
     Decoration(factory, fill, name + "Icon", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {12.0f, 0}, {72.0f, 72.0f}},
-               glm::vec4(1.0f), icon);
+               iconColour, icon);
     text = &Caption(factory, fill, name + "Text", textKey, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {40.0f, 0}, {-96.0f, 0}},
                     style.BodyFontSize, style.TextColour);
     return fill;
@@ -68,9 +68,9 @@ UpgradeButton& BuildButton(UiFactory& factory, engine::Entity& place, const Look
                                    style.SmallFontSize, style.TextColour);
     UpgradeButton::Parts parts;
     parts.Header = &header;
-    parts.PriceFill = &Fill(factory, entity, name + "PriceFill", style.ButtonColour, "Coin", "", parts.Price);
+    parts.PriceFill = &Fill(factory, entity, name + "PriceFill", style.ButtonColour, "Coin", style.CoinColour, "", parts.Price);
     engine::Text* free = nullptr;
-    parts.AdFill = &Fill(factory, entity, name + "AdFill", style.SecondaryButtonColour, "Ring", "Free", free);
+    parts.AdFill = &Fill(factory, entity, name + "AdFill", style.SecondaryButtonColour, "Ring", glm::vec4(1.0f), "Free", free);
     auto& upgrade = entity.AddComponent<UpgradeButton>();
     upgrade.SetParts(parts);
     return upgrade;
