@@ -10,6 +10,7 @@
 #include "game/gameplay/level/Chest.h"
 #include "game/gameplay/level/CollectedObject.h"
 #include "game/gameplay/level/MedKit.h"
+#include "game/gameplay/level/SkinForTestParent.h"
 #include "game/gameplay/player/PlayerHealthController.h"
 #include "game/gameplay/player/PlayerMovementController.h"
 
@@ -59,6 +60,7 @@ void BattleReader::Rescan(const engine::World& world) {
     _collectables = FindAll<CollectedObject>(world);
     _medKits = FindAll<MedKit>(world);
     _chests = FindAll<Chest>(world);
+    _skinsToTry = FindAll<SkinForTestParent>(world);
 }
 
 bool BattleReader::LostSomething() const {
@@ -127,6 +129,11 @@ void BattleReader::ReadPickups(BattleView& view) const {
         const MedKit* kit = ref.Get();
         if (!kit || !kit->IsEnable() || kit->IsUsed()) continue;
         view.Pickups.push_back({kit->Id(), BattleView::PickupKind::MedKit, kit->GetTransform().Position()});
+    }
+    for (const auto& ref : _skinsToTry) {
+        const SkinForTestParent* skin = ref.Get();
+        if (!skin || skin->IsPickedUp() || !skin->IsActiveAndEnabled()) continue;
+        view.Pickups.push_back({skin->Id(), BattleView::PickupKind::Skin, skin->GetTransform().Position()});
     }
 }
 

@@ -15,6 +15,7 @@ class Chest;
 class CollectedObject;
 class EnemyFacade;
 class MedKit;
+class SkinForTestParent;
 class PlayerHealthController;
 class PlayerMovementController;
 
@@ -44,6 +45,7 @@ private:
     std::vector<engine::Ref<CollectedObject>> _collectables;
     std::vector<engine::Ref<MedKit>> _medKits;
     std::vector<engine::Ref<Chest>> _chests;
+    std::vector<engine::Ref<SkinForTestParent>> _skinsToTry;
 };
 
 }  // namespace game

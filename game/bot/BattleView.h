@@ -25,7 +25,7 @@ struct BattleView {
         std::vector<Part> Parts;  // the parts that can still break
         float Health = 0.0f;
     };
-    enum class PickupKind { Coin, Gem, Key, MedKit };
+    enum class PickupKind { Coin, Gem, Key, MedKit, Skin };
     struct Pickup {
         engine::ObjectId Id;
         PickupKind Kind = PickupKind::Coin;

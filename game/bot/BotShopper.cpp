@@ -2,7 +2,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
-#include "game/core/GameSystems.h"
+#include "game/base/GameSystems.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/shop/ShopDataController.h"
 #include "game/progression/shop/ShopGridUnit.h"

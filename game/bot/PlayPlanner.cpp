@@ -110,8 +110,9 @@ glm::vec2 PlayPlanner::ChasePickup(const BattleView& view, const BattleView::Pic
     }
     if (now - _pickupSince > kPickupPatience) _givenUp.insert(Key(pickup.Id));
     _swing.Reset();
-    // The weapon takes coins, gems and keys; a med kit has to reach the body's pick-up volume.
-    const bool withBody = pickup.Kind == BattleView::PickupKind::MedKit;
+    // The weapon takes coins, gems and keys; a med kit or a skin to try has to reach the body's
+    // pick-up volume.
+    const bool withBody = pickup.Kind == BattleView::PickupKind::MedKit || pickup.Kind == BattleView::PickupKind::Skin;
     const glm::vec2 carrier = Flat(withBody ? view.Hip : view.Weapon);
     const glm::vec2 velocity = Flat(withBody ? view.HipVelocity : view.WeaponVelocity);
     return BotSteering::Seek(carrier, velocity, Flat(pickup.Position), kPickupSpeed);

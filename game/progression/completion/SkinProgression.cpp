@@ -4,7 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameSystems.h"
+#include "game/base/GameSystems.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/completion/LevelCompleteRewards.h"
 #include "game/progression/shop/ShopService.h"

@@ -20,9 +20,13 @@ void UpgradeButton::SetParts(const Parts& parts) {
 
 void UpgradeButton::Construct(GameSaveManager& gameSaveManager) { _gameSaveManager = &gameSaveManager; }
 
+double UpgradeButton::RoundedPrice(float price) {
+    // nearbyint rounds in the default mode: to the nearest, halves to even.
+    return std::nearbyint(static_cast<double>(price));
+}
+
 std::string UpgradeButton::PriceText(float price) {
-    // nearbyint rounds in the default mode, to nearest with halves to even: 1012.5 reads 1012.
-    return TextFormattingExtensions::GetNumberWithSuffix(std::nearbyint(static_cast<double>(price)), 1, false);
+    return TextFormattingExtensions::GetNumberWithSuffix(RoundedPrice(price), 1, false);
 }
 
 void UpgradeButton::UpdateUI(int levelID, float newPrice) {

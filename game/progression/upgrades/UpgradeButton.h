@@ -30,8 +30,10 @@ public:
     void UpdateUI(int levelID, float newPrice);
     bool ShowsAdLook() const;
 
-    // The price as shown: the nearest whole number (halves to the even one), shortened with a suffix.
+    // The price as shown: the nearest whole number (halves to the even one: 1012.5 shows 1012),
+    // shortened with a suffix.
     static std::string PriceText(float price);
+    static double RoundedPrice(float price);
 
 private:
     GameSaveManager* _gameSaveManager = nullptr;
