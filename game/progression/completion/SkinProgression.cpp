@@ -26,6 +26,10 @@ void SkinProgression::SetParts(const Parts& parts) {
     _newSkinUIScale = parts.NewSkinUIScale;
 }
 
+void SkinProgression::SetLevelCompleteRewards(LevelCompleteRewards& levelCompleteRewards) {
+    _levelCompleteRewards = levelCompleteRewards;
+}
+
 void SkinProgression::Construct(GameSaveManager& gameSaveManager, ShopService& shopService) {
     _gameSaveManager = &gameSaveManager;
     _shopService = &shopService;

@@ -41,7 +41,7 @@ public:
         UIScale* NewSkinUIScale = nullptr;
     };
     void SetParts(const Parts& parts);
-    void SetLevelCompleteRewards(LevelCompleteRewards& levelCompleteRewards) { _levelCompleteRewards = levelCompleteRewards; }
+    void SetLevelCompleteRewards(LevelCompleteRewards& levelCompleteRewards);
     void Construct(GameSaveManager& gameSaveManager, ShopService& shopService);
 
     void Reset();
