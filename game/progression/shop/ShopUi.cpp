@@ -222,6 +222,8 @@ ShopSkinScreen& ShopBuilder::Build() {
     engine::Entity& content = _factory.Rect(root, "Content", UiPlacement::Fill());
     UIFade& fade = _factory.AddFade(content);
     fade.FadeEase = engine::Ease::OutQuad;
+    // Clear, so the character shows its skins, but the game under it takes no touch.
+    _factory.Panel(content, "ShopBackdrop", UiPlacement::Fill(), glm::vec4(0.0f), "");
 
     const float belowBar = _style.Margin + _style.TopBarHeight + 30.0f;
     engine::Entity& close = _factory.TextButton(content, "ShopCloseButton", look.Button,

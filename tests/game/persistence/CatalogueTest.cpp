@@ -12,8 +12,8 @@ using testing_support::WriteText;
 
 TEST(Catalogues, ShippedContentLoads) {
     const ShopService shop;
-    EXPECT_EQ(shop.WeaponDataForSave().size(), 6u);
-    EXPECT_EQ(shop.SkinDataForSave().size(), 6u);
+    EXPECT_EQ(shop.WeaponDataForSave().size(), 10u);
+    EXPECT_EQ(shop.SkinDataForSave().size(), 10u);
     EXPECT_EQ(shop.GetSkinDataByType(SkinType::Weapon).size(), shop.WeaponDataForSave().size());
     const SkinData* body = shop.GetSkinDataByTypeAndID(SkinType::Skin, 3);
     ASSERT_NE(body, nullptr);

@@ -5,6 +5,7 @@
 #include "game/progression/completion/BarPointer.h"
 #include "game/progression/completion/LevelCompleteRewards.h"
 #include "game/progression/completion/PopupRewardScreen.h"
+#include "game/progression/completion/SkinProgression.h"
 #include "game/ui/screens/LevelCompleteScreen.h"
 #include "tests/game/progression/AnalyticsReading.h"
 #include "tests/game/progression/LevelEndRun.h"
@@ -22,8 +23,9 @@ namespace {
 
 constexpr double kFrame = LevelEndRun::kFrame;
 constexpr const char* kMultiplyCoins = "REWARDED_LevelComplete_MultiplyCoins";
-// From the last death to the payout's buttons: the win sequence, the screen's fade, the panel.
-constexpr double kToMultiplyButton = 2.0 + 0.65 + 0.15 + 1.0;
+// From the last death to the payout's buttons: the win sequence, the screen's fade, the skin
+// progression's bar (a new game has a skin to earn), the panel.
+constexpr double kToMultiplyButton = 2.0 + 0.65 + 0.15 + SkinProgression::kFillSeconds + 1.0;
 
 LevelCompleteScreen& Screen(LevelEndRun& game) { return *game.Facade().GetLevelCompleteScreen(); }
 LevelCompleteRewards& Rewards(LevelEndRun& game) { return *Screen(game).GetLevelCompleteRewards(); }

@@ -6,6 +6,7 @@
 #include "engine/ui/UiQuery.h"
 #include "game/core/level/EnviromentFacade.h"
 #include "game/core/level/ProgressController.h"
+#include "game/progression/completion/SkinProgression.h"
 #include "game/ui/framework/UIScale.h"
 #include "game/ui/loading/LoadingCanvas.h"
 #include "game/ui/screens/ConstantScreen.h"
@@ -169,8 +170,9 @@ TEST_F(UIFacadeTest, TheLevelCompleteScreenAfterTheChestClosesTheChestAndGoesOnT
     game.Run(0.5);
     EXPECT_FALSE(game.IsOpen("ChestMiniGameScreen"));
 
-    // The first level goes on through its multiply button, once the payout shows.
-    game.Run(1.0);
+    // The first level goes on through its multiply button, once the payout shows (after the skin
+    // progression's bar).
+    game.Run(1.0 + SkinProgression::kFillSeconds);
     const int loads = game.events->Count(EventName::LevelLoadingCompleted);
     ASSERT_TRUE(game.Press("MultiplyButton"));
     ASSERT_TRUE(game.RunUntilLoads(loads + 1));

@@ -85,6 +85,9 @@ TEST_F(FightTest, ASwordFighterTurnsToThePlayerClosesInAndSwings) {
 TEST_F(FightTest, ABomberNextToThePlayerLightsItsFuseAndTheBlastHurts) {
     engine::Entity& hero = PlaceHero({0, 0, 0});
     EnemyFacade& enemy = Place("Enemies/Bomber", {0, 0, 1.3f});
+    // A second enemy far off: the bomber's own death must not end the level before its blast
+    // reaches the hero (the blast meets the bodies in no fixed order).
+    Place("Enemies/Swordsman", {8.0f, 0, 8.0f});
     SetUpArena();
     StartLevel();
     auto& bomber = dynamic_cast<EnemyBomber&>(*enemy.Type());

@@ -168,13 +168,20 @@ TEST_F(PlayerBodyTest, OnlyTheWeaponAndBodyFormInUseAreShown) {
         EXPECT_EQ(weapon.Model.front()->ActiveSelf(), weapon.Id == 2) << "weapon " << weapon.Id;
     }
     Frames(1);
+    // A skin changes the look only: the weapon hits with the same solid shape whichever is worn.
+    ASSERT_FALSE(Weapon().Colliders().empty());
     for (engine::Collider* part : Weapon().Colliders()) {
-        EXPECT_TRUE(part->GetTransform().IsChildOf(skins.WeaponDatas()[2].Model.front()->GetTransform()))
-            << "the worn weapon is the one that hits";
+        EXPECT_EQ(part->GetTransform().Parent()->GetEntity().Name(), HeroBuilder::kHitboxName);
+    }
+    for (const auto& weapon : skins.WeaponDatas()) {
+        EXPECT_TRUE(weapon.Model.front()->GetComponentsInChildren<engine::Collider>(true).empty()) << weapon.Id;
     }
     Save().UseSkin(3, SkinType::Skin);
+    const HeroSettings& hero = HeroSettings::Default();
     for (const auto& form : skins.SkinDatas()) {
-        ASSERT_EQ(form.Model.size(), 11u) << "a look on every limb";
+        const auto settings = std::find_if(hero.BodyForms.begin(), hero.BodyForms.end(),
+                                           [&](const BodyFormSettings& f) { return f.Id == form.Id; });
+        ASSERT_EQ(form.Model.size(), 11u + settings->Extras.size()) << "a look on every limb and what it wears";
         for (const auto& part : form.Model) EXPECT_EQ(part->ActiveSelf(), form.Id == 3);
     }
 }

@@ -36,7 +36,8 @@ TEST_F(PlayerHealthTest, AHitFlashesTheBodyAndEveryLimbGetsItsOwnColourBack) {
     for (engine::MeshRenderer* renderer : Hero().GetComponentsInChildren<engine::MeshRenderer>()) {
         if (renderer->GetEntity().Name().rfind("Form_", 0) == 0) body.push_back(renderer);
     }
-    ASSERT_EQ(body.size(), 11u) << "the body form worn";
+    // Every limb's look and every piece the form wears.
+    ASSERT_EQ(body.size(), 11u + HeroSettings::Default().BodyForms.front().Extras.size()) << "the body form worn";
     Health().ApplyDamage(5.0f);
     Seconds(0.15);
     for (engine::MeshRenderer* limb : body) EXPECT_GT(limb->CurrentColour().r, 0.9f) << "red at the height of the flash";
