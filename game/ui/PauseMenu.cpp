@@ -11,6 +11,7 @@
 #include "game/base/GameSystems.h"
 #include "game/ui/framework/UiFactory.h"
 #include "game/ui/framework/UiStyle.h"
+#include "game/services/purchase/PurchaseController.h"
 
 namespace game {
 
@@ -56,6 +57,10 @@ void PauseMenu::BuildRows(SettingsPanelBuilder& builder, PauseMenu& menu) {
     });
     menu._home = buttons[0];
     menu._resume = buttons[1];
+    // The store's earlier purchases come back on a new device or after a reinstall.
+    builder.AddButtonRow({{"RestorePurchasesButton", "Restore purchases", [] {
+        if (PurchaseController* controller = PurchaseController::Instance()) controller->RestorePurchase();
+    }}});
 }
 
 void PauseMenu::Construct(ContentLoader& contentLoader, GameStateManager& gameStateManager) {
