@@ -65,7 +65,13 @@ std::filesystem::path AtomicFile::TemporaryPathFor(const std::filesystem::path& 
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
     const std::filesystem::path temporary = TemporaryPathFor(path);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh file every time: whatever a crash left under the temporary name (a pipe, a link, a
+    // folder) is never opened, so it can neither stall the write nor redirect it.
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT && errno != EISDIR) {
+        error = Reason("cannot remove", temporary, errno);
+        return false;
+    }
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);
     if (fd < 0) {
         error = Reason("cannot create", temporary, errno);
         return false;

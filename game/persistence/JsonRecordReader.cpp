@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 namespace game {
@@ -24,8 +25,15 @@ std::string Describe(const std::string& field, const std::string& problem) {
 RecordFormatError::RecordFormatError(std::string field, std::string problem)
     : std::runtime_error(Describe(field, problem)), _field(std::move(field)), _problem(std::move(problem)) {}
 
-JsonRecordReader::JsonRecordReader(const Json& object, std::string path) : _object(object), _path(std::move(path)) {
+JsonRecordReader::JsonRecordReader(const Json& object, std::string path, FieldReport lenientReport)
+    : _object(object), _path(std::move(path)), _lenientReport(std::move(lenientReport)) {
     if (!_object.is_object()) throw RecordFormatError(_path, "expected a JSON object");
+}
+
+bool JsonRecordReader::Reject(std::string_view key, std::string_view problem, std::string_view instead) const {
+    if (!_lenientReport) throw Error(key, problem);
+    _lenientReport(fmt::format("{}: {}; {}", FieldPath(key), problem, instead));
+    return false;
 }
 
 void JsonRecordReader::ReadContentFile(const std::filesystem::path& file,
@@ -59,48 +67,85 @@ RecordFormatError JsonRecordReader::Error(std::string_view key, std::string_view
     return RecordFormatError(FieldPath(key), std::string(problem));
 }
 
-void JsonRecordReader::Read(std::string_view key, int& out, int min, int max) const {
-    const Json* value = Find(key);
-    if (!value) return;
-    const std::string range = fmt::format("expected a whole number from {} to {}", min, max);
-    if (!value->is_number_integer()) throw Error(key, range);
-    // Compared as 64-bit values first, so a huge number never wraps into the range.
-    if (value->is_number_unsigned()) {
-        if (value->get<uint64_t>() > static_cast<uint64_t>(max)) throw Error(key, range);
+namespace {
+
+// The value as a whole number, saturated to the 64-bit range; nothing when it is not a whole number.
+std::optional<int64_t> WholeNumber(const nlohmann::ordered_json& value) {
+    if (value.is_number_unsigned()) {
+        const uint64_t number = value.get<uint64_t>();
+        return number > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(number);
     }
-    const int64_t number = value->get<int64_t>();
-    if (number < min || number > max) throw Error(key, range);
-    out = static_cast<int>(number);
+    if (value.is_number_integer()) return value.get<int64_t>();
+    if (!value.is_number_float()) return std::nullopt;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::floor(number) != number) return std::nullopt;
+    if (number >= 0x1p63) return INT64_MAX;
+    if (number < -0x1p63) return INT64_MIN;
+    return static_cast<int64_t>(number);
 }
 
-void JsonRecordReader::Read(std::string_view key, double& out) const {
+}  // namespace
+
+bool JsonRecordReader::Read(std::string_view key, int& out, int min, int max) const {
+    return ReadWhole(key, out, min, max, true);
+}
+
+bool JsonRecordReader::ReadWhole(std::string_view key, int& out, int min, int max, bool clamp) const {
     const Json* value = Find(key);
-    if (!value) return;
-    if (!value->is_number()) throw Error(key, "expected a number");
+    if (!value) return true;
+    const std::string range = fmt::format("expected a whole number from {} to {}", min, max);
+    const std::optional<int64_t> number = WholeNumber(*value);
+    if (number && *number >= min && *number <= max) {
+        out = static_cast<int>(*number);
+        return true;
+    }
+    if (!number || !clamp || *number < INT_MIN || *number > INT_MAX) {
+        return Reject(key, range, fmt::format("using {}", out));
+    }
+    const int clamped = *number < min ? min : max;
+    Reject(key, range, fmt::format("using {}", clamped));
+    out = clamped;
+    return true;
+}
+
+bool JsonRecordReader::Read(std::string_view key, double& out) const {
+    const Json* value = Find(key);
+    if (!value) return true;
+    if (!value->is_number() || !std::isfinite(value->get<double>())) {
+        return Reject(key, "expected a finite number", fmt::format("using {}", out));
+    }
+    out = value->get<double>();
+    return true;
+}
+
+bool JsonRecordReader::Read(std::string_view key, float& out) const {
+    const Json* value = Find(key);
+    if (!value) return true;
+    if (!value->is_number() || !std::isfinite(value->get<double>())) {
+        return Reject(key, "expected a finite number", fmt::format("using {}", out));
+    }
     const double number = value->get<double>();
-    if (!std::isfinite(number)) throw Error(key, "expected a finite number");
-    out = number;
-}
-
-void JsonRecordReader::Read(std::string_view key, float& out) const {
-    double number = out;
-    Read(key, number);
-    if (std::abs(number) > std::numeric_limits<float>::max()) throw Error(key, "number too large");
+    if (std::abs(number) > std::numeric_limits<float>::max()) {
+        return Reject(key, "number too large", fmt::format("using {}", out));
+    }
     out = static_cast<float>(number);
+    return true;
 }
 
-void JsonRecordReader::Read(std::string_view key, bool& out) const {
+bool JsonRecordReader::Read(std::string_view key, bool& out) const {
     const Json* value = Find(key);
-    if (!value) return;
-    if (!value->is_boolean()) throw Error(key, "expected true or false");
+    if (!value) return true;
+    if (!value->is_boolean()) return Reject(key, "expected true or false", fmt::format("using {}", out));
     out = value->get<bool>();
+    return true;
 }
 
-void JsonRecordReader::Read(std::string_view key, std::string& out) const {
+bool JsonRecordReader::Read(std::string_view key, std::string& out) const {
     const Json* value = Find(key);
-    if (!value) return;
-    if (!value->is_string()) throw Error(key, "expected a string");
+    if (!value) return true;
+    if (!value->is_string()) return Reject(key, "expected a string", fmt::format("using \"{}\"", out));
     out = value->get<std::string>();
+    return true;
 }
 
 }  // namespace game

@@ -1,17 +1,21 @@
 #include "game/persistence/SerializationManager.h"
 
-#include "engine/json/SafeJson.h"
+#include "engine/json/JsonObjectText.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/DataFolder.h"
 #include "game/persistence/JsonRecordReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace game {
 
@@ -47,14 +51,33 @@ Json ToJsonArray(const std::vector<Entry>& entries) {
     return array;
 }
 
-Json ParseObject(std::string_view text) {
+// A record file larger than this is not one the game wrote.
+constexpr uintmax_t kMaxRecordBytes = 1024 * 1024;
+
+constexpr std::array<std::string_view, 11> kGameSaveKeys = {
+    "TutorialLevel",  "StartingLevel",   "OverallLevel",  "Currencies",    "KeysForChests",   "WeaponDataSaves",
+    "SkinDataSaves", "CurrentWeaponID", "CurrentSkinID", "MetaDataSaves", "GrantedPurchases"};
+constexpr std::array<std::string_view, 3> kSettingsKeys = {"SoundEnabled", "MusicEnabled", "VibrationsEnabled"};
+
+// The parsed object of a record's text and the members it does not read. Only text that is not a
+// JSON object at all is refused; a field that cannot be used falls back alone (see the lenient reader).
+template <size_t KnownCount>
+Json ParseRecord(std::string_view text, const std::array<std::string_view, KnownCount>& known, BaseSaveData& record) {
     Json json;
+    std::vector<engine::JsonMemberText> members;
     std::string error;
-    if (!engine::ParseJsonSafe(text, json, error)) throw RecordFormatError("", error);
+    if (!engine::JsonObjectText::Parse(text, json, members, error)) throw RecordFormatError("", error);
+    for (engine::JsonMemberText& member : members) {
+        if (std::find(known.begin(), known.end(), member.Key) == known.end()) {
+            record.UnknownKeys.push_back(std::move(member));
+        }
+    }
     return json;
 }
 
-// Identifiers and counters are never negative; the level index into the starting levels is.
+void ReportField(const std::string& message) { engine::Log::Warning("Save record field {}", message); }
+
+// Counters are never negative; the level index into the starting levels is.
 constexpr int kNonNegative = 0;
 
 void ReadSkinList(const JsonRecordReader& reader, std::string_view key, std::vector<SkinDataSave>& out) {
@@ -62,7 +85,8 @@ void ReadSkinList(const JsonRecordReader& reader, std::string_view key, std::vec
     out.clear();
     reader.ReadObjects(key, [&out](const JsonRecordReader& entry, size_t) {
         SkinDataSave skin;
-        entry.Read("SkinID", skin.SkinID, kNonNegative);
+        // An entry for no skin in particular is dropped; the catalogue adds the skin back locked.
+        if (!entry.ReadId("SkinID", skin.SkinID)) return;
         entry.Read("SkinState", skin.SkinState, SkinState::Use);
         out.push_back(skin);
     });
@@ -70,26 +94,47 @@ void ReadSkinList(const JsonRecordReader& reader, std::string_view key, std::vec
 
 enum class FileRead { Missing, Read, Failed };
 
+// Opens nothing but a regular file: a folder, a pipe or a device in the file's place is a failure
+// (opening a pipe would wait for a writer forever).
 FileRead ReadWholeFile(const std::filesystem::path& path, std::string& text, std::string& reason) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        if (!error) return FileRead::Missing;
-        reason = error.message();
-        return FileRead::Failed;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return FileRead::Missing;
         reason = std::strerror(errno);
         return FileRead::Failed;
     }
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    if (file.bad()) {
-        reason = "read error";
-        return FileRead::Failed;
+    struct stat info {};
+    FileRead result = FileRead::Read;
+    if (::fstat(fd, &info) != 0) {
+        reason = std::strerror(errno);
+        result = FileRead::Failed;
+    } else if (!S_ISREG(info.st_mode)) {
+        reason = "not a regular file";
+        result = FileRead::Failed;
+    } else if (static_cast<uintmax_t>(info.st_size) > kMaxRecordBytes) {
+        reason = fmt::format("{} bytes, more than a save can hold", info.st_size);
+        result = FileRead::Failed;
     }
-    text = contents.str();
-    return FileRead::Read;
+    std::string contents;
+    char buffer[65536];
+    while (result == FileRead::Read) {
+        const ssize_t got = ::read(fd, buffer, sizeof(buffer));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            reason = std::strerror(errno);
+            result = FileRead::Failed;
+        } else if (got == 0) {
+            break;
+        } else if (contents.size() + static_cast<size_t>(got) > kMaxRecordBytes) {
+            reason = "more bytes than a save can hold";
+            result = FileRead::Failed;
+        } else {
+            contents.append(buffer, static_cast<size_t>(got));
+        }
+    }
+    ::close(fd);
+    if (result == FileRead::Read) text = std::move(contents);
+    return result;
 }
 
 template <typename Record>
@@ -97,12 +142,16 @@ Record LoadRecord(const std::filesystem::path& path, Record (*parse)(std::string
     std::string text;
     std::string reason;
     const FileRead read = ReadWholeFile(path, text, reason);
-    if (read == FileRead::Missing || (read == FileRead::Read && text.empty())) return Record{};
+    if (read == FileRead::Missing) return Record{};
     if (read == FileRead::Read) {
-        try {
-            return parse(text);
-        } catch (const RecordFormatError& e) {
-            reason = e.what();
+        // The game never writes an empty record: an empty file is a lost one, not a new game.
+        if (text.empty()) reason = "the file is empty";
+        else {
+            try {
+                return parse(text);
+            } catch (const RecordFormatError& e) {
+                reason = e.what();
+            }
         }
     }
     engine::AtomicFile::KeepAside(path, reason);
@@ -110,8 +159,7 @@ Record LoadRecord(const std::filesystem::path& path, Record (*parse)(std::string
     return Record{};
 }
 
-bool WriteRecord(const std::filesystem::path& path, const std::string& text) {
-    std::string error;
+bool WriteRecord(const std::filesystem::path& path, const std::string& text, std::string& error) {
     if (engine::AtomicFile::Write(path, text, error)) return true;
     engine::Log::Error("Cannot save {}: {}", path.string(), error);
     return false;
@@ -139,7 +187,7 @@ std::string SerializationManager::ToJson(const GameSaveData& data) {
     json["MetaDataSaves"] = ToJsonArray(data.MetaDataSaves);
     // Only saves of a player who bought something carry the list.
     if (!data.GrantedPurchases.empty()) json["GrantedPurchases"] = data.GrantedPurchases;
-    return json.dump();
+    return engine::JsonObjectText::Append(json.dump(), data.UnknownKeys);
 }
 
 std::string SerializationManager::ToJson(const SettingsSaveData& data) {
@@ -147,32 +195,34 @@ std::string SerializationManager::ToJson(const SettingsSaveData& data) {
     json["SoundEnabled"] = data.SoundEnabled;
     json["MusicEnabled"] = data.MusicEnabled;
     json["VibrationsEnabled"] = data.VibrationsEnabled;
-    return json.dump();
+    return engine::JsonObjectText::Append(json.dump(), data.UnknownKeys);
 }
 
 GameSaveData SerializationManager::GameSaveDataFromJson(std::string_view text) {
-    const Json json = ParseObject(text);
-    const JsonRecordReader reader(json, "");
     GameSaveData data;
+    const Json json = ParseRecord(text, kGameSaveKeys, data);
+    const JsonRecordReader reader(json, "", &ReportField);
     reader.Read("TutorialLevel", data.TutorialLevel, kNonNegative);
     reader.Read("StartingLevel", data.StartingLevel);
     reader.Read("OverallLevel", data.OverallLevel, kNonNegative);
     reader.ReadObjects("Currencies", [&data](const JsonRecordReader& entry, size_t) {
         CurrencyData currency;
-        entry.Read("CurrencyType", currency.CurrencyType, CurrencyType::IAP);
+        // A balance of no known currency must not be counted as some other one.
+        if (!entry.Read("CurrencyType", currency.CurrencyType, CurrencyType::IAP)) return;
         entry.Read("Amount", currency.Amount);
         data.Currencies.push_back(currency);
     });
     reader.Read("KeysForChests", data.KeysForChests, kNonNegative, 3);
     ReadSkinList(reader, "WeaponDataSaves", data.WeaponDataSaves);
     ReadSkinList(reader, "SkinDataSaves", data.SkinDataSaves);
-    reader.Read("CurrentWeaponID", data.CurrentWeaponID, kNonNegative);
-    reader.Read("CurrentSkinID", data.CurrentSkinID, kNonNegative);
-    reader.ReadObjects("MetaDataSaves", [&data](const JsonRecordReader& entry, size_t) {
+    reader.ReadId("CurrentWeaponID", data.CurrentWeaponID);
+    reader.ReadId("CurrentSkinID", data.CurrentSkinID);
+    reader.ReadObjects("MetaDataSaves", [&data](const JsonRecordReader& entry, size_t index) {
         MetaDataSave meta;
+        // Pieces are saved in id order from 0, so a piece whose id cannot be read is the one at its place.
+        meta.MetaFurnitureId = static_cast<int>(index);
         // Files from before the furniture was renamed use the older keys.
-        entry.Read(entry.Has("MetaFurnitureId") ? "MetaFurnitureId" : "MetaBuildingId", meta.MetaFurnitureId,
-                   kNonNegative);
+        entry.ReadId(entry.Has("MetaFurnitureId") ? "MetaFurnitureId" : "MetaBuildingId", meta.MetaFurnitureId);
         entry.Read(entry.Has("_metaFurnitureState") ? "_metaFurnitureState" : "MetaBuildingState",
                    meta._metaFurnitureState, MetaFurnitureState::PremiumBuilding);
         data.MetaDataSaves.push_back(meta);
@@ -186,9 +236,9 @@ GameSaveData SerializationManager::GameSaveDataFromJson(std::string_view text) {
 }
 
 SettingsSaveData SerializationManager::SettingsSaveDataFromJson(std::string_view text) {
-    const Json json = ParseObject(text);
-    const JsonRecordReader reader(json, "");
     SettingsSaveData data;
+    const Json json = ParseRecord(text, kSettingsKeys, data);
+    const JsonRecordReader reader(json, "", &ReportField);
     reader.Read("SoundEnabled", data.SoundEnabled);
     reader.Read("MusicEnabled", data.MusicEnabled);
     reader.Read("VibrationsEnabled", data.VibrationsEnabled);
@@ -196,21 +246,28 @@ SettingsSaveData SerializationManager::SettingsSaveDataFromJson(std::string_view
 }
 
 bool SerializationManager::SaveGameData(const GameSaveData& data) {
-    // A balance that is not a finite number would be written as null and make the whole file
-    // unreadable at the next start.
+    std::string error;
+    return SaveGameData(data, error);
+}
+
+bool SerializationManager::SaveGameData(const GameSaveData& data, std::string& error) {
+    // A balance that is not a finite number would be written as null and lose that balance at the
+    // next start.
     for (const CurrencyData& currency : data.Currencies) {
         if (!std::isfinite(currency.Amount)) {
-            engine::Log::Error("Not saving {}: a balance is not a finite number", GameSaveDataPath().string());
+            error = "a balance is not a finite number";
+            engine::Log::Error("Not saving {}: {}", GameSaveDataPath().string(), error);
             return false;
         }
     }
-    return WriteRecord(GameSaveDataPath(), ToJson(data));
+    return WriteRecord(GameSaveDataPath(), ToJson(data), error);
 }
 
 GameSaveData SerializationManager::LoadGameData() { return LoadRecord(GameSaveDataPath(), &GameSaveDataFromJson); }
 
 bool SerializationManager::SaveSettingsData(const SettingsSaveData& data) {
-    return WriteRecord(SettingsSaveDataPath(), ToJson(data));
+    std::string error;
+    return WriteRecord(SettingsSaveDataPath(), ToJson(data), error);
 }
 
 SettingsSaveData SerializationManager::LoadSettingsData() {

@@ -12,9 +12,11 @@ namespace game {
 // The file store of the two records: SaveData.json and Settings.json in the data folder, each one
 // JSON object on one line with the keys in the records' field order.
 //
-// Files are replaced atomically, so a crash during a save leaves the previous file. A file that is
-// unreadable or does not hold the record is moved aside (SaveData.json.bad-<UTC time>) before the
-// defaults are used, so the next save cannot destroy what it held.
+// Files are replaced atomically, so a crash during a save leaves the previous file. Reading is
+// lenient: a field that cannot be used falls back alone (logged), and keys this version does not
+// know are kept and written back. A file that is not a JSON object at all, is empty, is larger than
+// 1 MiB or is not a regular file is moved aside (SaveData.json.bad-<UTC time>) before the defaults
+// are used, so the next save cannot destroy what it held.
 class SerializationManager {
 public:
     static constexpr const char* kGameSaveFileName = "SaveData.json";
@@ -23,8 +25,10 @@ public:
     static std::filesystem::path GameSaveDataPath();
     static std::filesystem::path SettingsSaveDataPath();
 
-    // False when the file could not be written (logged); the previous file is then untouched.
+    // False when the file could not be written (logged, and why in `error`); the previous file is
+    // then untouched.
     static bool SaveGameData(const GameSaveData& data);
+    static bool SaveGameData(const GameSaveData& data, std::string& error);
     // The saved record, or the defaults when the file is missing, empty or unusable.
     static GameSaveData LoadGameData();
     static bool SaveSettingsData(const SettingsSaveData& data);
@@ -35,7 +39,7 @@ public:
 
     static std::string ToJson(const GameSaveData& data);
     static std::string ToJson(const SettingsSaveData& data);
-    // Throw RecordFormatError when the text is not the record (defaults first, then the keys found).
+    // Throw RecordFormatError only when the text is not a JSON object (defaults first, then the keys found).
     static GameSaveData GameSaveDataFromJson(std::string_view text);
     static SettingsSaveData SettingsSaveDataFromJson(std::string_view text);
 };

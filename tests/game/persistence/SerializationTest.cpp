@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace game {
 namespace {
 
@@ -67,7 +69,7 @@ TEST_F(SerializationTest, RecordsAreWrittenInTheFileFormatAndReadBackExactly) {
     EXPECT_EQ(SerializationManager::LoadSettingsData(), settings);
 }
 
-TEST_F(SerializationTest, MissingOrEmptyFilesGiveDefaultsWithoutAMessage) {
+TEST_F(SerializationTest, MissingFilesGiveDefaultsWithoutAMessage) {
     LogRecorder log;
     const GameSaveData fresh = SerializationManager::LoadGameData();
     EXPECT_EQ(fresh, GameSaveData{});
@@ -76,17 +78,11 @@ TEST_F(SerializationTest, MissingOrEmptyFilesGiveDefaultsWithoutAMessage) {
     const SettingsSaveData settings = SerializationManager::LoadSettingsData();
     EXPECT_TRUE(settings.SoundEnabled && settings.MusicEnabled && !settings.VibrationsEnabled);
     EXPECT_FALSE(std::filesystem::exists(FileInFolder("SaveData.json"))) << "loading never writes";
-
-    WriteText(FileInFolder("SaveData.json"), "");
-    WriteText(FileInFolder("Settings.json"), "");
-    EXPECT_EQ(SerializationManager::LoadGameData(), GameSaveData{});
-    EXPECT_EQ(SerializationManager::LoadSettingsData(), SettingsSaveData{});
     EXPECT_TRUE(log.Messages().empty());
-    EXPECT_TRUE(folder.FilesStartingWith("SaveData.json.bad").empty());
     EXPECT_EQ(SerializationManager::GetByteStringFromSaveFile(FileInFolder("nothing.json")), "");
 }
 
-TEST_F(SerializationTest, ReadingIsLenientAboutKeysButNotAboutValues) {
+TEST_F(SerializationTest, OldKeysAndMissingKeysAreRead) {
     struct Case {
         const char* text;
         std::function<bool(const GameSaveData&)> expected;
@@ -101,13 +97,13 @@ TEST_F(SerializationTest, ReadingIsLenientAboutKeysButNotAboutValues) {
         // No keys for chests in the file: none held; the other fields as written.
         {R"({"OverallLevel":7,"CurrentSkinID":2})",
          [](const GameSaveData& d) { return d.KeysForChests == 0 && d.OverallLevel == 7 && d.CurrentSkinID == 2; }},
-        // Unknown keys, of any kind, are skipped.
-        {R"({"Future":{"deep":[1,{"x":null}]},"OverallLevel":1,"Currencies":[{"CurrencyType":1,"Amount":3,"Note":"x"}]})",
+        // Unknown keys inside entries are skipped.
+        {R"({"OverallLevel":1,"Currencies":[{"CurrencyType":1,"Amount":3,"Note":"x"}]})",
          [](const GameSaveData& d) {
              return d.OverallLevel == 1 && d.Currencies == std::vector<CurrencyData>{{CurrencyType::Hard, 3.0}};
          }},
         // Entries keep the defaults of their missing keys.
-        {R"({"WeaponDataSaves":[{"SkinID":3},{}]})",
+        {R"({"WeaponDataSaves":[{"SkinID":3},{"SkinID":0}]})",
          [](const GameSaveData& d) {
              return d.WeaponDataSaves == std::vector<SkinDataSave>{{3, SkinState::Lock}, {0, SkinState::Lock}};
          }},
@@ -125,37 +121,111 @@ TEST_F(SerializationTest, ReadingIsLenientAboutKeysButNotAboutValues) {
     EXPECT_EQ(saved.find("MetaBuilding"), std::string::npos);
 }
 
+// A played game: level 5, 1590 coins, two keys.
+constexpr const char* kPlayedGame =
+    R"("OverallLevel":5,"Currencies":[{"CurrencyType":0,"Amount":1590}],"KeysForChests":2)";
+
+TEST_F(SerializationTest, AFieldThatCannotBeUsedFallsBackAloneWithOneWarningNamingIt) {
+    struct Case {
+        std::string field;  // added to the played game; a later key of the same name wins
+        std::string warned;  // "" when the value is taken without a warning
+        std::function<bool(const GameSaveData&)> expected;
+    };
+    auto keys = [](int count) { return [count](const GameSaveData& d) { return d.KeysForChests == count; }; };
+    auto level = [](int value) { return [value](const GameSaveData& d) { return d.OverallLevel == value; }; };
+    auto coins = [](std::vector<CurrencyData> expected) {
+        return [expected](const GameSaveData& d) { return d.Currencies == expected; };
+    };
+    const Case cases[] = {
+        // Out of range: clamped into it.
+        {R"("KeysForChests":4)", "KeysForChests", keys(3)},
+        {R"("KeysForChests":-1)", "KeysForChests", keys(0)},
+        {R"("TutorialLevel":-2147483648)", "TutorialLevel", [](const GameSaveData& d) { return d.TutorialLevel == 0; }},
+        // Whole numbers written with a zero fraction are whole numbers.
+        {R"("KeysForChests":2.0)", "", keys(2)},
+        {R"("OverallLevel":5.0)", "", level(5)},
+        {R"("OverallLevel":6e0)", "", level(6)},
+        // Another kind, not whole, beyond int range or beyond double range: the default.
+        {R"("KeysForChests":2.5)", "KeysForChests", keys(0)},
+        {R"("OverallLevel":true)", "OverallLevel", level(0)},
+        {R"("OverallLevel":null)", "OverallLevel", level(0)},
+        {R"("OverallLevel":"5")", "OverallLevel", level(0)},
+        {R"("OverallLevel":99999999999)", "OverallLevel", level(0)},
+        {R"("CurrentWeaponID":18446744073709551616)", "CurrentWeaponID",
+         [](const GameSaveData& d) { return d.CurrentWeaponID == 0 && d.OverallLevel == 5; }},
+        {R"("OverallLevel":1e400)", "OverallLevel", level(0)},
+        // Inside lists: only the entry's field, or the entry, is lost.
+        {R"("Currencies":[{"CurrencyType":0,"Amount":1e400},{"CurrencyType":1,"Amount":7}])", "Currencies[0].Amount",
+         coins({{CurrencyType::Soft, 0.0}, {CurrencyType::Hard, 7.0}})},
+        {R"("Currencies":[{"CurrencyType":0,"Amount":"10"}])", "Currencies[0].Amount", coins({{CurrencyType::Soft, 0.0}})},
+        {R"("Currencies":[7,{"CurrencyType":1,"Amount":3}])", "Currencies[0]", coins({{CurrencyType::Hard, 3.0}})},
+        {R"("Currencies":[{"CurrencyType":3,"Amount":50},{"CurrencyType":-1,"Amount":5}])", "Currencies[1].CurrencyType",
+         coins({})},
+        {R"("Currencies":{"CurrencyType":0})", "Currencies", coins({})},
+        {R"("WeaponDataSaves":[{"SkinID":"1","SkinState":0},{"SkinID":2,"SkinState":9}])", "WeaponDataSaves[1].SkinState",
+         [](const GameSaveData& d) { return d.WeaponDataSaves == std::vector<SkinDataSave>{{2, SkinState::Lock}}; }},
+        {R"("SkinDataSaves":"none")", "SkinDataSaves", [](const GameSaveData& d) { return d.SkinDataSaves.empty(); }},
+        {R"("MetaDataSaves":[{"MetaFurnitureId":0,"_metaFurnitureState":1},{"MetaFurnitureId":-5,"_metaFurnitureState":"x"}])",
+         "MetaDataSaves[1]._metaFurnitureState",
+         [](const GameSaveData& d) {
+             return d.MetaDataSaves == std::vector<MetaDataSave>{{0, MetaFurnitureState::BaseBuilding},
+                                                                {1, MetaFurnitureState::NotBuilt}};
+         }},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("{") + kPlayedGame + "," + c.field + "}";
+        LogRecorder log;
+        const GameSaveData data = SerializationManager::GameSaveDataFromJson(text);
+        EXPECT_TRUE(c.expected(data)) << text;
+        if (c.field.rfind("\"Currencies\"", 0) != 0) {
+            EXPECT_EQ(data.Currencies, (std::vector<CurrencyData>{{CurrencyType::Soft, 1590.0}})) << text;
+        }
+        if (c.field.rfind("\"OverallLevel\"", 0) != 0) {
+            EXPECT_EQ(data.OverallLevel, 5) << text;
+        }
+        size_t warnings = 0;
+        for (const auto& message : log.Messages()) warnings += message.level == engine::LogLevel::Warning;
+        if (c.warned.empty()) {
+            EXPECT_EQ(warnings, 0u) << text;
+        } else {
+            EXPECT_GE(warnings, 1u) << text;
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warned + ":")) << text;
+        }
+    }
+}
+
+TEST_F(SerializationTest, KeysThisVersionDoesNotReadAreWrittenBackUnchanged) {
+    const std::string future = R"("Future":{"deep":[1,{"x":null}]},"Huge":1e400,"Text":"\u00e9t\u00e9")";
+    WriteText(FileInFolder("SaveData.json"), std::string("{") + kPlayedGame + "," + future + "}");
+    LogRecorder log;
+    GameSaveData data = SerializationManager::LoadGameData();
+    EXPECT_EQ(data.OverallLevel, 5);
+    EXPECT_EQ(data.KeysForChests, 2);
+    EXPECT_TRUE(folder.FilesStartingWith("SaveData.json.bad").empty());
+    data.KeysForChests = 3;
+    ASSERT_TRUE(SerializationManager::SaveGameData(data));
+    const std::string saved = ReadText(FileInFolder("SaveData.json"));
+    EXPECT_NE(saved.find(future), std::string::npos) << saved;
+    EXPECT_NE(saved.find(R"("KeysForChests":3)"), std::string::npos) << saved;
+    EXPECT_EQ(SerializationManager::LoadGameData(), data) << "and read back again";
+
+    WriteText(FileInFolder("Settings.json"), R"({"SoundEnabled":false,"Language":"fr"})");
+    SettingsSaveData settings = SerializationManager::LoadSettingsData();
+    settings.MusicEnabled = false;
+    ASSERT_TRUE(SerializationManager::SaveSettingsData(settings));
+    EXPECT_EQ(ReadText(FileInFolder("Settings.json")),
+              R"({"SoundEnabled":false,"MusicEnabled":false,"VibrationsEnabled":false,"Language":"fr"})");
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Future"));
+}
+
 // Bad texts for both files: each must load as the defaults, with the message, and end up kept aside.
 std::vector<std::string> BadGameSaveTexts() {
     std::vector<std::string> texts;
     const std::string valid = SerializationManager::ToJson(Advanced());
     for (size_t length = 1; length < valid.size(); ++length) texts.push_back(valid.substr(0, length));
+    // Only a text that is not one JSON object is unusable as a whole; so is an empty file.
     const char* malformed[] = {
-        R"({"OverallLevel":true})",
-        R"({"OverallLevel":null})",
-        R"({"OverallLevel":"5"})",
-        R"({"OverallLevel":2.5})",
-        R"({"Currencies":[{"CurrencyType":0,"Amount":"10"}]})",
-        R"({"Currencies":{"CurrencyType":0}})",
-        R"({"Currencies":[7]})",
-        R"({"WeaponDataSaves":[{"SkinID":"1","SkinState":0}]})",
-        R"({"SkinDataSaves":"none"})",
-        R"({"MetaDataSaves":[{"MetaFurnitureId":0,"_metaFurnitureState":"built"}]})",
-        R"({"OverallLevel":99999999999})",
-        R"({"CurrentWeaponID":18446744073709551616})",
-        R"({"OverallLevel":1e400})",
-        R"({"Currencies":[{"CurrencyType":0,"Amount":1e400}]})",
-        R"({"Currencies":[{"CurrencyType":0,"Amount":-1e999}]})",
-        R"({"OverallLevel":-1})",
-        R"({"TutorialLevel":-2147483648})",
-        R"({"KeysForChests":-3})",
-        R"({"KeysForChests":4})",
-        R"({"CurrentSkinID":-1})",
-        R"({"Currencies":[{"CurrencyType":-1,"Amount":0}]})",
-        R"({"Currencies":[{"CurrencyType":3,"Amount":0}]})",
-        R"({"WeaponDataSaves":[{"SkinID":0,"SkinState":3}]})",
-        R"({"MetaDataSaves":[{"MetaBuildingId":-5,"MetaBuildingState":0}]})",
-        R"({"MetaDataSaves":[{"MetaFurnitureId":0,"_metaFurnitureState":-1}]})",
+        "",
         R"([{"OverallLevel":1}])",
         R"([])",
         "null",
@@ -167,6 +237,9 @@ std::vector<std::string> BadGameSaveTexts() {
         "\xef\xbb\xbf\xff{}",
         "{\"OverallLevel\":1}{\"OverallLevel\":2}",
         "{\"OverallLevel\":1,}",
+        "{\"OverallLevel\":1e400,}",
+        "{\"OverallLevel\":01}",
+        "{\"OverallLevel\":1.}",
     };
     for (const char* text : malformed) texts.emplace_back(text);
     texts.push_back(std::string("{\"OverallLevel\":1,\"x\":") + std::string(100, '[') + std::string(100, ']') + "}");
@@ -181,8 +254,7 @@ std::vector<std::string> BadSettingsTexts() {
     std::vector<std::string> texts;
     const std::string valid = SerializationManager::ToJson(SettingsSaveData{});
     for (size_t length = 1; length < valid.size(); ++length) texts.push_back(valid.substr(0, length));
-    for (const char* text : {R"({"SoundEnabled":1})", R"({"MusicEnabled":"true"})", R"({"VibrationsEnabled":null})",
-                             R"([true,true,false])", "\xff", "{\"SoundEnabled\":false,\"n\":\"\xed\xa0\x80\"}"}) {
+    for (const char* text : {"", R"([true,true,false])", "\xff", "{\"SoundEnabled\":false,\"n\":\"\xed\xa0\x80\"}"}) {
         texts.emplace_back(text);
     }
     texts.push_back(std::string(5000, '[') + std::string(5000, ']'));
@@ -215,6 +287,36 @@ TEST_F(SerializationTest, UnusableFilesAreKeptAsideAndGiveDefaultsWithTheMessage
             EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, kept[0])) << "the log says where it went";
             std::filesystem::remove(FileInFolder(kept[0]));
         }
+    }
+}
+
+TEST_F(SerializationTest, OnlyARegularFileOfSaneSizeIsOpenedAndAnythingElseIsKeptAside) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); }},
+        // Opening a pipe for reading would wait for a writer forever.
+        {"a pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"more than 1 MiB",
+         [](const std::filesystem::path& p) {
+             WriteText(p, std::string("{\"OverallLevel\":3,\"Pad\":\"") + std::string(1024 * 1024, 'x') + "\"}");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = FileInFolder("SaveData.json");
+        c.make(path);
+        LogRecorder log;
+        EXPECT_EQ(SerializationManager::LoadGameData(), GameSaveData{});
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "was invalid!"));
+        EXPECT_FALSE(std::filesystem::exists(path)) << "moved out of the way of the next save";
+        ASSERT_EQ(folder.FilesStartingWith("SaveData.json.bad-").size(), 1u);
+        EXPECT_TRUE(SerializationManager::SaveGameData(Advanced()));
+        EXPECT_EQ(SerializationManager::LoadGameData(), Advanced());
+        std::filesystem::remove_all(FileInFolder(folder.FilesStartingWith("SaveData.json.bad-")[0]));
+        std::filesystem::remove(path);
     }
 }
 
