@@ -1,5 +1,6 @@
 #include "game/persistence/GameSaveManager.h"
 
+#include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/log/Log.h"
 #include "game/base/EventManager.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace game {
 
@@ -40,7 +42,45 @@ void GameSaveManager::Construct(LevelManager& levelManager, ShopService& shopSer
 void GameSaveManager::OnCreated() {
     _gameSaveData = SerializationManager::LoadGameData();
     StoreDataSaveInit();
+    EventManager::Subscribe(EventName::LevelComplete, this, &GameSaveManager::OnLevelEnded);
+    EventManager::Subscribe(EventName::LevelFail, this, &GameSaveManager::OnLevelEnded);
 }
+
+void GameSaveManager::OnFrame() {
+    if (!_dirty) return;
+    const double now = GetTime().RealTime();
+    if (_lastWriteTime && now - *_lastWriteTime < kWriteIntervalSeconds) return;
+    _lastWriteTime = now;
+    Flush();
+}
+
+void GameSaveManager::OnApplicationPause(bool paused) {
+    if (paused) Flush();
+}
+
+void GameSaveManager::OnApplicationQuit() { Flush(); }
+
+void GameSaveManager::OnDestroyed() {
+    EventManager::Unsubscribe(EventName::LevelComplete, this, &GameSaveManager::OnLevelEnded);
+    EventManager::Unsubscribe(EventName::LevelFail, this, &GameSaveManager::OnLevelEnded);
+    Flush();
+}
+
+void GameSaveManager::OnLevelEnded() { Flush(); }
+
+bool GameSaveManager::Flush() {
+    if (!_dirty) return true;
+    std::string error;
+    if (!SerializationManager::SaveGameData(_gameSaveData, error)) {
+        if (!_failureSeen) _failureToTell = error;
+        _failureSeen = true;
+        return false;
+    }
+    _dirty = false;
+    return true;
+}
+
+std::optional<std::string> GameSaveManager::TakeFailureToTell() { return std::exchange(_failureToTell, std::nullopt); }
 
 void GameSaveManager::StoreDataSaveInit() {
     if (!_shopService) throw engine::ConfigurationError("GameSaveManager was created without a ShopService");
@@ -59,7 +99,7 @@ void GameSaveManager::StoreDataSaveInit() {
     for (int id : ids) _gameSaveData.MetaDataSaves.emplace_back(id, MetaFurnitureState::NotBuilt);
 }
 
-void GameSaveManager::Save() { SerializationManager::SaveGameData(_gameSaveData); }
+void GameSaveManager::Save() { _dirty = true; }
 
 CurrencyData* GameSaveManager::FindCurrency(CurrencyType currencyType) {
     for (CurrencyData& currency : _gameSaveData.Currencies) {
@@ -117,19 +157,19 @@ int GameSaveManager::IncreaseKeysCount() {
         ++_gameSaveData.KeysForChests;
         Save();
     }
-    engine::Log::Info("GameSaveData.KeysForChests: {}", _gameSaveData.KeysForChests);
+    engine::Log::Debug("GameSaveData.KeysForChests: {}", _gameSaveData.KeysForChests);
     return _gameSaveData.KeysForChests;
 }
 
 int GameSaveManager::DecreaseKeysCount() {
     _gameSaveData.KeysForChests = std::max(_gameSaveData.KeysForChests - 1, 0);
     Save();
-    engine::Log::Info("GameSaveData.KeysForChests: {}", _gameSaveData.KeysForChests);
+    engine::Log::Debug("GameSaveData.KeysForChests: {}", _gameSaveData.KeysForChests);
     return _gameSaveData.KeysForChests;
 }
 
 int GameSaveManager::GetKeysCount() const {
-    engine::Log::Info("GameSaveData.KeysForChests: {}", _gameSaveData.KeysForChests);
+    engine::Log::Debug("GameSaveData.KeysForChests: {}", _gameSaveData.KeysForChests);
     return _gameSaveData.KeysForChests;
 }
 
@@ -289,6 +329,8 @@ void GameSaveManager::IncreaseLevel() {
     ++_gameSaveData.OverallLevel;
     UpdateLevelIndices();
     Save();
+    // The step to the next level ends the completed one: it reaches the disk at once.
+    Flush();
 }
 
 void GameSaveManager::DecreaseLevel() {
@@ -301,6 +343,7 @@ void GameSaveManager::Reset() {
     _gameSaveData = GameSaveData{};
     StoreDataSaveInit();
     Save();
+    Flush();
 }
 
 }  // namespace game

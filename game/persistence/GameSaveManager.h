@@ -7,6 +7,7 @@
 #include "game/progression/meta/MetaConfig.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -15,11 +16,19 @@ class LevelManager;
 class ShopService;
 
 // Owns the player's progress for the whole run and is the only writer of the save file. Every
-// operation that changes progress writes the whole file before it returns, then raises the bus
-// events that keep the screens and the player model in step. Others read the record through
-// Data() and change it only through these operations.
+// operation that changes progress marks the record changed, then raises the bus events that keep
+// the screens and the player model in step. Others read the record through Data() and change it
+// only through these operations.
+//
+// Writes are coalesced: a changed record is written at most once per second of real time, and at
+// once by Flush(), which runs at a level's end, on pause, on quit and when the manager goes away
+// (callers finishing a purchase flush first). A killed game loses about a second at most. A write
+// that fails keeps the record changed, so it is tried again a second later; the first failure of a
+// session is kept for the player to be told (FailureToTell).
 class GameSaveManager : public engine::Component {
 public:
+    static constexpr double kWriteIntervalSeconds = 1.0;
+
     // Reads the furniture list from content/meta/MetaConfig.json; throws engine::ContentError when
     // that file is malformed.
     GameSaveManager();
@@ -29,6 +38,16 @@ public:
     // Loads the save file and adds the entries a new game or a changed catalogue needs
     // (they reach the file with the next write).
     void OnCreated() override;
+    void OnFrame() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroyed() override;
+
+    // Writes the record now if it changed since the last write. False when that write failed.
+    bool Flush();
+    bool HasUnsavedChanges() const { return _dirty; }
+    // The reason of the session's first failed write, once: later calls return nothing.
+    std::optional<std::string> TakeFailureToTell();
 
     const GameSaveData& Data() const { return _gameSaveData; }
     int OverallLevel() const { return _gameSaveData.OverallLevel; }
@@ -85,12 +104,18 @@ private:
     CurrencyData* FindCurrency(CurrencyType currencyType);
     double ChangeCurrency(CurrencyType currencyType, double delta, double amountWhenNew);
     void UpdateLevelIndices();
+    // Marks the record changed; the write follows within kWriteIntervalSeconds.
     void Save();
+    void OnLevelEnded();
 
     MetaConfig _metaConfig;
     engine::Ref<LevelManager> _levelManager;
     engine::Ref<ShopService> _shopService;
     GameSaveData _gameSaveData;
+    bool _dirty = false;
+    std::optional<double> _lastWriteTime;  // real seconds
+    bool _failureSeen = false;
+    std::optional<std::string> _failureToTell;
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "game/ui/overlays/AdOverlay.h"
 #include "game/ui/overlays/ConsentDialogView.h"
 #include "game/ui/overlays/NoticeToast.h"
+#include "game/ui/SaveFailureNotice.h"
 
 #include <fmt/format.h>
 
@@ -106,6 +107,7 @@ void GameSession::Boot() {
     StartServices();
     GameBootstrap::Start(*_world, _templates);
     if (_options.autoplay) AutoplayBot::Create(*_world);
+    SaveFailureNotice::Build(_world->PersistentScene());
     if (auto* saveManager = _world->FindFirstOfType<GameSaveManager>(true)) _startOverallLevel = saveManager->OverallLevel();
     if (_options.playerScreens) BuildPlayerScreens();
     if (_window) WireWindow();
@@ -186,7 +188,10 @@ void GameSession::WireWindow() {
                 break;
             case engine::LifecycleEvent::FocusGained:
             case engine::LifecycleEvent::DidEnterForeground: _world->SetApplicationPaused(false); break;
-            case engine::LifecycleEvent::Terminating: _systems->Prefs().Save(); break;
+            case engine::LifecycleEvent::Terminating:
+                if (auto* saveManager = _world->FindFirstOfType<GameSaveManager>(true)) saveManager->Flush();
+                _systems->Prefs().Save();
+                break;
             default: break;
         }
     });

@@ -1,6 +1,7 @@
 #include "game/ui/PauseMenu.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -9,6 +10,7 @@
 #include "game/core/ContentLoader.h"
 #include "game/core/GameStateManager.h"
 #include "game/base/GameSystems.h"
+#include "game/persistence/GameSaveManager.h"
 #include "game/ui/framework/UiFactory.h"
 #include "game/ui/framework/UiStyle.h"
 #include "game/services/purchase/PurchaseController.h"
@@ -84,6 +86,8 @@ void PauseMenu::Open(Mode mode) {
     _open = true;
     _mode = mode;
     ShowMode();
+    // A paused game may be closed from outside without another frame: keep the progress now.
+    if (auto* saveManager = GetWorld().FindFirstOfType<GameSaveManager>(true)) saveManager->Flush();
     if (_panel) _panel->SetActive(true);
 }
 

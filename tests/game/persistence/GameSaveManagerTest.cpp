@@ -90,9 +90,14 @@ protected:
 
     std::filesystem::path SaveFile() const { return SerializationManager::GameSaveDataPath(); }
     bool FileExists() const { return std::filesystem::exists(SaveFile()); }
-    // The file holds the state after the last operation.
-    void ExpectFileHolds(const GameSaveManager& manager) const {
+    // Once flushed, the file holds the state after the last operation.
+    void ExpectFileHolds(GameSaveManager& manager) const {
+        EXPECT_TRUE(manager.Flush());
         EXPECT_EQ(SerializationManager::LoadGameData(), manager.Data());
+    }
+    // Frames of 1/60 s until `seconds` of real time have passed.
+    void Play(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0 + 0.5); ++frame) world.Tick(1.0f / 60.0f);
     }
 
     FreshBus bus;
@@ -210,8 +215,8 @@ TEST_F(GameSaveManagerTest, AtMostThreeKeysAreHeldAndAFourthWritesNothing) {
     }
     std::filesystem::remove(SaveFile());
     EXPECT_EQ(manager.IncreaseKeysCount(), 3);
-    EXPECT_FALSE(FileExists()) << "the lost fourth key writes nothing";
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "GameSaveData.KeysForChests: 3"));
+    EXPECT_FALSE(manager.HasUnsavedChanges()) << "the lost fourth key writes nothing";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "KeysForChests")) << "per-save lines are debug lines";
 
     for (int expected : {2, 1, 0, 0}) EXPECT_EQ(manager.DecreaseKeysCount(), expected);
     ExpectFileHolds(manager);
@@ -250,6 +255,7 @@ TEST_F(GameSaveManagerTest, UseSkinRaisesTheBuyEventOnlyForALockedSkin) {
         std::filesystem::remove(SaveFile());
         GameSaveManager& manager = Start();
         if (c.ownAll) manager.UnlockAllSkins();
+        manager.Flush();
         std::filesystem::remove(SaveFile());
         events.Take();
 
@@ -259,7 +265,7 @@ TEST_F(GameSaveManagerTest, UseSkinRaisesTheBuyEventOnlyForALockedSkin) {
             manager.UseSkin(c.id, c.type);
         }
         EXPECT_EQ(events.Take(), c.expectedEvents);
-        EXPECT_EQ(FileExists(), c.writes);
+        EXPECT_EQ(manager.HasUnsavedChanges(), c.writes);
         const GameSaveData& data = manager.Data();
         const auto& saves = c.type == SkinType::Weapon ? data.WeaponDataSaves : data.SkinDataSaves;
         std::vector<SkinState> states;
@@ -281,7 +287,7 @@ TEST_F(GameSaveManagerTest, TryOnSkinShowsTheSkinAndLeavesEverythingAsItWas) {
     EXPECT_EQ(events.Take(), std::vector<EventName>{E::UpdateBodyFormSkin});
     EXPECT_EQ(seenDuringEvent, (std::vector<std::pair<int, SkinState>>{{2, SkinState::Use}}));
     EXPECT_EQ(manager.Data(), before);
-    EXPECT_FALSE(FileExists());
+    EXPECT_FALSE(manager.HasUnsavedChanges());
 
     manager.TryOnSkin(7, SkinType::Weapon);
     EXPECT_TRUE(events.Take().empty()) << "a skin that does not exist cannot be shown";
@@ -367,6 +373,7 @@ TEST_F(GameSaveManagerTest, AChangedFurnitureCountStartsTheMetaRoomsOver) {
 TEST_F(GameSaveManagerTest, SkinsAddedToTheCatalogueJoinAnOldSaveLocked) {
     GameSaveManager& first = Start();
     first.UseSkin(2, SkinType::Weapon);
+    first.Flush();
     shop = std::make_unique<ShopService>(Skins(SkinType::Weapon, 5), Skins(SkinType::Skin, 3));
     GameSaveManager& later = Start();
     EXPECT_EQ(later.Data().WeaponDataSaves,
@@ -394,7 +401,7 @@ TEST_F(GameSaveManagerTest, ResetWritesANewGame) {
 }
 
 TEST_F(GameSaveManagerTest, AnUnusableSaveStartsANewGameWithoutDestroyingTheOldFile) {
-    testing_support::WriteText(SaveFile(), R"({"OverallLevel":12,"KeysForChests":"two"})");
+    testing_support::WriteText(SaveFile(), R"({"OverallLevel":12,"KeysForChests":)");
     LogRecorder log;
     GameSaveManager& manager = Start();
     EXPECT_EQ(manager.OverallLevel(), 0);
@@ -402,7 +409,84 @@ TEST_F(GameSaveManagerTest, AnUnusableSaveStartsANewGameWithoutDestroyingTheOldF
     manager.IncreaseLevel();
     const auto kept = folder.FilesStartingWith("SaveData.json.bad-");
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(testing_support::ReadText(FileInFolder(kept[0])), R"({"OverallLevel":12,"KeysForChests":"two"})");
+    EXPECT_EQ(testing_support::ReadText(FileInFolder(kept[0])), R"({"OverallLevel":12,"KeysForChests":)");
+}
+
+TEST_F(GameSaveManagerTest, ChangesAreWrittenAtMostOnceASecond) {
+    GameSaveManager& manager = Start();
+    manager.AddCurrency(CurrencyType::Soft, 10);
+    EXPECT_FALSE(FileExists()) << "a change alone writes nothing";
+    Play(1.0 / 60.0);
+    ASSERT_TRUE(FileExists()) << "the first change is written on the next frame";
+    for (int pickup = 0; pickup < 50; ++pickup) {
+        manager.AddCurrency(CurrencyType::Soft, 1);
+        Play(1.0 / 60.0);
+    }
+    EXPECT_EQ(SerializationManager::LoadGameData().Currencies[0].Amount, 10.0) << "50 pickups in 0.85 s write nothing";
+    Play(0.25);
+    EXPECT_EQ(SerializationManager::LoadGameData().Currencies[0].Amount, 60.0) << "a second after the first write";
+    manager.AddCurrency(CurrencyType::Soft, 1);
+    Play(0.5);
+    EXPECT_TRUE(manager.HasUnsavedChanges());
+    Play(0.5);
+    EXPECT_EQ(SerializationManager::LoadGameData(), manager.Data());
+    EXPECT_FALSE(manager.HasUnsavedChanges());
+}
+
+TEST_F(GameSaveManagerTest, LevelEndPauseQuitAndLevelStepWriteAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(GameSaveManager&, engine::World&)> moment;
+    };
+    const Case cases[] = {
+        {"level complete", [](GameSaveManager&, engine::World&) { EventManager::Raise(EventName::LevelComplete); }},
+        {"level failed", [](GameSaveManager&, engine::World&) { EventManager::Raise(EventName::LevelFail); }},
+        {"next level", [](GameSaveManager& m, engine::World&) { m.IncreaseLevel(); }},
+        {"pause", [](GameSaveManager&, engine::World& w) { w.SetApplicationPaused(true); }},
+        {"flush before a purchase finishes", [](GameSaveManager& m, engine::World&) { m.Flush(); }},
+        {"the manager goes away",
+         [](GameSaveManager& m, engine::World& w) {
+             m.GetEntity().Destroy();
+             w.Tick(0.0f);
+         }},
+        // Last: a world quits once.
+        {"quit", [](GameSaveManager&, engine::World& w) { w.Quit(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(SaveFile());
+        GameSaveManager& manager = Start();
+        manager.AddCurrency(CurrencyType::Soft, 25);
+        Play(1.0 / 60.0);
+        manager.AddCurrency(CurrencyType::Soft, 5);
+        ASSERT_TRUE(manager.HasUnsavedChanges());
+        const GameSaveData expected = manager.Data();
+        c.moment(manager, world);
+        EXPECT_EQ(SerializationManager::LoadGameData().Currencies, expected.Currencies);
+        world.SetApplicationPaused(false);
+        world.Tick(0.0f);
+    }
+}
+
+TEST_F(GameSaveManagerTest, AFailedWriteIsRetriedAndToldOnce) {
+    GameSaveManager& manager = Start();
+    // Something that is not a file sits where the save goes through: every write fails.
+    const auto blocker = FileInFolder("SaveData.json.tmp");
+    std::filesystem::create_directories(blocker / "inside");
+    manager.AddCurrency(CurrencyType::Soft, 25);
+    EXPECT_FALSE(manager.Flush());
+    EXPECT_TRUE(manager.HasUnsavedChanges());
+    const auto told = manager.TakeFailureToTell();
+    ASSERT_TRUE(told.has_value());
+    EXPECT_NE(told->find("SaveData.json.tmp"), std::string::npos) << *told;
+    EXPECT_FALSE(manager.TakeFailureToTell().has_value()) << "told once";
+    Play(1.5);
+    EXPECT_FALSE(manager.TakeFailureToTell().has_value()) << "the retries fail too, but are not told again";
+
+    std::filesystem::remove_all(blocker);
+    Play(1.0);
+    EXPECT_FALSE(manager.HasUnsavedChanges()) << "a later retry succeeds";
+    EXPECT_EQ(SerializationManager::LoadGameData(), manager.Data());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/ui/UiQuery.h"
 #include "game/session/GameSession.h"
 #include "game/ui/PauseMenu.h"
+#include "tests/engine/prefs/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,9 @@ namespace game {
 namespace {
 
 TEST(PauseMenuTest, OpensOverTheGameAndItsResumeButtonClosesIt) {
-    const auto dataDir = std::filesystem::temp_directory_path() / "brim-pause-menu";
-    std::filesystem::remove_all(dataDir);
+    testing_support::TemporaryFolder dataDir;
     SessionOptions options;
-    options.dataDir = dataDir;
+    options.dataDir = dataDir.Path();
     {
         GameSession session(options);
         session.Boot();
@@ -31,7 +31,6 @@ TEST(PauseMenuTest, OpensOverTheGameAndItsResumeButtonClosesIt) {
         resume->Click();
         EXPECT_FALSE(menu->IsOpen());
     }
-    std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace

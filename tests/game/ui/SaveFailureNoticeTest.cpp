@@ -1,0 +1,43 @@
+#include "game/session/GameSession.h"
+#include "game/persistence/GameSaveManager.h"
+#include "game/ui/SaveFailureNotice.h"
+#include "tests/engine/prefs/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+TEST(SaveFailureNoticeTest, TheFirstFailedSaveOfASessionIsToldOnceForAFewSeconds) {
+    testing_support::TemporaryFolder folder;
+    // A folder where the save file is written first: no save can get through.
+    std::filesystem::create_directories(folder.Path() / "SaveData.json.tmp" / "inside");
+    SessionOptions options;
+    options.dataDir = folder.Path();
+    GameSession session(options);
+    session.Boot();
+    auto* saveManager = session.GetWorld().FindFirstOfType<GameSaveManager>(true);
+    auto* notice = session.GetWorld().FindFirstOfType<SaveFailureNotice>(true);
+    ASSERT_NE(saveManager, nullptr);
+    ASSERT_NE(notice, nullptr);
+    for (int frame = 0; frame < 120; ++frame) session.Step();
+    EXPECT_FALSE(notice->IsShown());
+
+    saveManager->AddCurrency(CurrencyType::Soft, 5);
+    for (int frame = 0; frame < 3; ++frame) session.Step();
+    ASSERT_TRUE(notice->IsShown());
+    EXPECT_EQ(notice->Message().rfind("Progress can't be saved: ", 0), 0u) << notice->Message();
+    EXPECT_NE(notice->Message().find("SaveData.json.tmp"), std::string::npos) << notice->Message();
+
+    for (int frame = 0; frame < 60 * SaveFailureNotice::kShownSeconds + 2; ++frame) session.Step();
+    EXPECT_FALSE(notice->IsShown());
+    saveManager->AddCurrency(CurrencyType::Soft, 5);
+    for (int frame = 0; frame < 150; ++frame) {
+        session.Step();
+        ASSERT_FALSE(notice->IsShown()) << "told once per session";
+    }
+    EXPECT_TRUE(saveManager->HasUnsavedChanges()) << "and still retried";
+}
+
+}  // namespace
+}  // namespace game
