@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "game/session/GameSession.h"
 
 #include <cstdio>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     app::CommandLine commandLine;
     const app::CommandLineResult parsed =
         app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), commandLine);
+    std::string error;
     switch (parsed.action) {
         case app::CommandLineAction::Help:
         case app::CommandLineAction::Version: std::cout << parsed.text << std::flush; return 0;
@@ -29,6 +31,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brimwarden: cannot create the data folder %s: %s\n",
                      commandLine.session.dataDir.c_str(), ec.message().c_str());
         return 2;
+    }
+    // A second game on the same folder would interleave its writes with ours: it stops here,
+    // before it has read or written anything.
+    engine::DataFolderLock lock;
+    switch (lock.Acquire(commandLine.session.dataDir, "brimwarden.lock", error)) {
+        case engine::DataFolderLock::Result::InUse:
+            std::fprintf(stderr, "brimwarden: %s is in use by another Brimwarden\n",
+                         commandLine.session.dataDir.c_str());
+            return 1;
+        case engine::DataFolderLock::Result::Failed:
+            std::fprintf(stderr, "brimwarden: warning: running without the data folder lock: %s\n", error.c_str());
+            break;
+        case engine::DataFolderLock::Result::Acquired: break;
     }
     engine::Log::OpenFile(commandLine.session.dataDir / "brimwarden.log");
     try {
