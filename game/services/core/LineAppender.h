@@ -5,8 +5,9 @@
 
 namespace game {
 
-// Appends one whole line (a newline is added) with a single write to a file opened for appending,
-// so a reader never sees half a line. Creates missing folders. False on failure.
+// Appends one whole line (a newline is added) to a regular file opened for appending, all or
+// nothing: when the write fails or is cut short (a full disk) the file is cut back to its length
+// before the append. Creates missing folders. False on failure.
 bool AppendLine(const std::filesystem::path& path, std::string_view line);
 
 }  // namespace game
