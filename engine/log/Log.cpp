@@ -1,7 +1,12 @@
 #include "engine/log/Log.h"
 
+#include <spdlog/logger.h>
+#include <spdlog/pattern_formatter.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace engine {
@@ -11,7 +16,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     LogLevel level = LogLevel::Info;
-    std::FILE* file = nullptr;
+    std::shared_ptr<spdlog::logger> file;
     std::map<int, Log::Sink> sinks;
     int nextSinkId = 1;
 };
@@ -29,6 +34,16 @@ const char* LevelName(LogLevel level) {
         case LogLevel::Error: return "error";
     }
     return "?";
+}
+
+spdlog::level::level_enum FileLevel(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return spdlog::level::debug;
+        case LogLevel::Info: return spdlog::level::info;
+        case LogLevel::Warning: return spdlog::level::warn;
+        case LogLevel::Error: return spdlog::level::err;
+    }
+    return spdlog::level::info;
 }
 
 }  // namespace
@@ -49,16 +64,29 @@ bool Log::ParseLevel(std::string_view text, LogLevel& level) {
     return false;
 }
 
-void Log::OpenFile(const std::filesystem::path& path) {
+void Log::OpenFile(const std::filesystem::path& path, size_t maxBytes, size_t keptFiles) {
+    std::shared_ptr<spdlog::logger> file;
+    try {
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path.string(), maxBytes, keptFiles);
+        file = std::make_shared<spdlog::logger>("file", std::move(sink));
+    } catch (const spdlog::spdlog_ex& failure) {
+        std::fprintf(stderr, "[warning] cannot open the log file %s: %s\n", path.c_str(), failure.what());
+    }
+    if (file) {
+        // Levels are filtered before a line gets here; every line reaches the disk at once, so a
+        // killed run keeps its last words.
+        file->set_level(spdlog::level::trace);
+        file->flush_on(spdlog::level::trace);
+        file->set_formatter(
+            std::make_unique<spdlog::pattern_formatter>("%Y-%m-%dT%H:%M:%S.%eZ [%l] %v", spdlog::pattern_time_type::utc));
+    }
     std::lock_guard lock(State().mutex);
-    if (State().file) std::fclose(State().file);
-    State().file = std::fopen(path.c_str(), "a");
+    State().file = std::move(file);
 }
 
 void Log::CloseFile() {
     std::lock_guard lock(State().mutex);
-    if (State().file) std::fclose(State().file);
-    State().file = nullptr;
+    State().file.reset();
 }
 
 int Log::AddSink(Sink sink) {
@@ -81,10 +109,7 @@ void Log::Write(LogLevel level, std::string_view message) {
         // One whole line per write, so an interrupted run never leaves half a line behind.
         std::string line = fmt::format("[{}] {}\n", LevelName(level), message);
         std::fputs(line.c_str(), stderr);
-        if (State().file) {
-            std::fputs(line.c_str(), State().file);
-            std::fflush(State().file);
-        }
+        if (State().file) State().file->log(FileLevel(level), message);
         sinks = State().sinks;
     }
     for (auto& [id, sink] : sinks) sink(level, message);

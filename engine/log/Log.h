@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,7 +12,8 @@ namespace engine {
 
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
-// Leveled log to standard error and, once a file is opened, to a log file in the data folder.
+// Leveled log to standard error and, once a file is opened, to a size-capped rotating log file in
+// the data folder.
 // A sink can be added to watch messages (tests read what was logged through it).
 class Log {
 public:
@@ -20,7 +22,14 @@ public:
     static void SetLevel(LogLevel level);
     static LogLevel Level();
     static bool ParseLevel(std::string_view text, LogLevel& level);
-    static void OpenFile(const std::filesystem::path& path);
+    static constexpr size_t kLogFileBytes = 1024 * 1024;
+    static constexpr size_t kKeptLogFiles = 3;
+
+    // Appends to the file, which is rotated when it grows past maxBytes: it becomes <name>.1.<ext>,
+    // the older ones move up by one and only keptFiles of them are kept. A file that cannot be opened
+    // is reported on standard error and the log goes on without it.
+    static void OpenFile(const std::filesystem::path& path, size_t maxBytes = kLogFileBytes,
+                         size_t keptFiles = kKeptLogFiles);
     static void CloseFile();
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
