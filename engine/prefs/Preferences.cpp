@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -17,6 +18,9 @@ namespace {
 
 // nlohmann writes a non-finite float as null, which would read back as nothing at all.
 nlohmann::json ToJson(float value) { return std::isfinite(value) ? nlohmann::json(value) : nlohmann::json(0.0f); }
+
+// A number beyond float range would load as infinity (and be saved back as 0): it is no float value.
+bool IsFloat(double value) { return std::isfinite(value) && std::abs(value) <= std::numeric_limits<float>::max(); }
 
 }  // namespace
 
@@ -56,10 +60,10 @@ void Preferences::Load() {
             _values[key] = value.get<std::string>();
         } else if (value.is_number_integer() && value >= INT_MIN && value <= INT_MAX) {
             _values[key] = value.get<int>();
-        } else if (value.is_number_float()) {
+        } else if (value.is_number_float() && IsFloat(value.get<double>())) {
             _values[key] = value.get<float>();
         } else {
-            Log::Warning("{}: ignored the preference \"{}\", which is not a string, a 32-bit int or a float",
+            Log::Warning("{}: ignored the preference \"{}\", which is not a string, a 32-bit int or a finite float",
                          _file.string(), key);
         }
     }
@@ -108,7 +112,9 @@ float Preferences::GetFloat(const std::string& key, float defaultValue) const {
 
 bool Preferences::Save() {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : _values) {
+    for (const auto& entry : _values) {
+        // Named rather than a structured binding: clang 14 cannot capture those in a lambda.
+        const std::string& key = entry.first;
         std::visit(
             [&document, &key](const auto& typed) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(typed)>, float>) {
@@ -117,7 +123,7 @@ bool Preferences::Save() {
                     document[key] = typed;
                 }
             },
-            value);
+            entry.second);
     }
     // Strings set by the game may hold bytes that are not UTF-8; those are replaced, not fatal.
     const std::string text = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -106,12 +106,12 @@ TEST_F(PreferencesTest, UnparsableFileIsKeptAsideAndDefaultsUsed) {
 }
 
 TEST_F(PreferencesTest, EntriesOfUnknownKindAreSkippedAndTheRestKept) {
-    WriteText(File(), R"({"ok":5,"flag":true,"list":[1],"huge":99999999999,"none":null,"f":2.5})");
+    WriteText(File(), R"({"ok":5,"flag":true,"list":[1],"huge":99999999999,"none":null,"f":2.5,"far":1e300,"below":-3.5e38})");
     LogRecorder log;
     Preferences prefs(File());
     EXPECT_EQ(prefs.GetInt("ok"), 5);
     EXPECT_FLOAT_EQ(prefs.GetFloat("f"), 2.5f);
-    for (const char* key : {"flag", "list", "huge", "none"}) {
+    for (const char* key : {"flag", "list", "huge", "none", "far", "below"}) {
         EXPECT_FALSE(prefs.HasKey(key)) << key;
         EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("\"") + key + "\"")) << key;
     }
