@@ -58,9 +58,10 @@ bool Shoot(const std::filesystem::path& folder, double atSecond, const std::file
 
 TEST(ScreenshotTest, TwoMomentsOfPlayAreNeitherBlankNorEqual) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    const auto folder = std::filesystem::temp_directory_path() / "brim-screenshots";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    // A folder of this run's own: two runs of the suite at once must not share pictures.
+    std::string pattern = (std::filesystem::temp_directory_path() / "brim-screenshots-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
     const auto early = folder / "early.png";
     const auto late = folder / "late.png";
     ASSERT_TRUE(Shoot(folder, 4.0, early)) << "see " << (folder / "run.log");

@@ -96,8 +96,14 @@ protected:
         const char* keep = std::getenv("BRIM_RENDER_TEST_OUT");
         keepPictures = keep && *keep;
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        directory = keepPictures ? std::filesystem::path(keep) / name : std::filesystem::temp_directory_path() / ("render_test_" + name);
-        std::filesystem::create_directories(directory);
+        if (keepPictures) {
+            directory = std::filesystem::path(keep) / name;
+            std::filesystem::create_directories(directory);
+        } else {
+            std::string pattern = (std::filesystem::temp_directory_path() / ("render_test_" + name + "_XXXXXX")).string();
+            ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+            directory = pattern;
+        }
     }
 
     void TearDown() override {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -40,9 +41,9 @@ private:
 class GameStateManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dataDir = std::filesystem::temp_directory_path() /
-                   ("brim-state-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_dataDir);
+        std::string pattern = (std::filesystem::temp_directory_path() / "brim-state-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        _dataDir = pattern;
         SessionOptions options;
         options.dataDir = _dataDir;
         _session = std::make_unique<GameSession>(options);

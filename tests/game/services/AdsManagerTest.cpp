@@ -92,13 +92,18 @@ TEST_F(AdsManagerTest, FailedLoadsAreRetriedWithACappedBackOffThatASuccessResets
     // Seconds from each failure to the next request of the interstitial unit.
     auto retryDelays = [&] {
         std::vector<double> delays;
-        std::optional<double> failedAt;
+        // A value and a flag: with an optional<double>, g++ -O2 wrongly warns of an uninitialised read.
+        double failedAt = 0.0;
+        bool failed = false;
         for (const auto& event : World().Recorder("ad_mediation").Events()) {
             if (event.value("format", "") != "interstitial") continue;
-            if (event["event"] == "load_failed") failedAt = event["time"].get<double>();
-            if (event["event"] == "load" && failedAt) {
-                delays.push_back(std::round(event["time"].get<double>() - *failedAt));
-                failedAt.reset();
+            if (event["event"] == "load_failed") {
+                failedAt = event["time"].get<double>();
+                failed = true;
+            }
+            if (event["event"] == "load" && failed) {
+                delays.push_back(std::round(event["time"].get<double>() - failedAt));
+                failed = false;
             }
         }
         return delays;

@@ -43,6 +43,7 @@ public:
     }
 
     std::string Address() const { return "http://127.0.0.1:" + std::to_string(_port) + "/probe"; }
+    // Requests answered, or being answered: counted before each reply is sent.
     int Served() const { return _served.load(); }
 
 private:
@@ -52,12 +53,13 @@ private:
             if (client < 0) return;
             char buffer[2048];
             (void)::recv(client, buffer, sizeof(buffer), 0);
+            // Counted before the reply leaves: a client that has its answer always sees it counted.
+            ++_served;
             const std::string body = "ok";
             const std::string reply = "HTTP/1.1 " + std::to_string(_status) + " Status\r\nContent-Length: " +
                                       std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
             (void)::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
             ::close(client);
-            ++_served;
         }
     }
 
