@@ -3,13 +3,16 @@
 # make test: install what is missing, build the test build (AddressSanitizer + UBSan), run every test.
 # make bench: install what is missing, build the benchmarks (release) and run them, then count the
 #            bot's frame instructions under callgrind (bench/callgrind-bot.sh).
+# make fuzz: install clang, build the fuzz harnesses with libFuzzer and run each for FUZZ_SECONDS.
 
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 TEST := build/test
+FUZZ := build/fuzz
+FUZZ_SECONDS ?= 60
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: play test bench purchase-stress deps release test-build clean
+.PHONY: play test bench fuzz purchase-stress deps release test-build clean
 
 deps:
 	@bash tools/install-packages.sh
@@ -35,6 +38,13 @@ test: test-build
 bench: release
 	@for b in $$(find $(RELEASE)/bench -type f -executable -name 'bench_*' | sort); do echo "== $$b"; $$b; done
 	@echo "== bench/callgrind-bot.sh"; bash bench/callgrind-bot.sh $(RELEASE)
+
+fuzz: deps
+	@bash tools/install-packages.sh tools/packages.txt tools/fuzz-packages.txt
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIM_SANITIZE=ON \
+		-DBRIM_FUZZ=ON -DBRIM_TESTS=OFF
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_save fuzz_settings fuzz_preferences fuzz_level
+	@bash tools/run-fuzzers.sh $(FUZZ)/tests/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

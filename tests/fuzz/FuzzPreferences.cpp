@@ -1,0 +1,50 @@
+// Fuzzes the preferences file: whatever prefs.json holds, loading it and saving it back never fails
+// in another way than the documented one, and what was saved loads again with the same values.
+#include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+const std::filesystem::path& Folder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brim-fuzz-prefs-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    engine::Log::SetLevel(engine::LogLevel::Error);
+    const std::filesystem::path file = Folder() / "prefs.json";
+    std::filesystem::remove_all(Folder());
+    std::filesystem::create_directories(Folder());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::string first;
+    {
+        engine::Preferences prefs(file);
+        prefs.SetInt("fuzz.touched", 1);
+        if (!prefs.Save()) std::abort();
+    }
+    {
+        std::ifstream saved(file, std::ios::binary);
+        first.assign(std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>());
+    }
+    {
+        engine::Preferences again(file);
+        if (again.GetInt("fuzz.touched") != 1) std::abort();
+        if (!again.Save()) std::abort();
+    }
+    std::ifstream saved(file, std::ios::binary);
+    const std::string second((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    if (first != second) std::abort();
+    return 0;
+}

@@ -1,0 +1,20 @@
+// Fuzzes the reader of Settings.json, as the save reader's harness does.
+#include "engine/log/Log.h"
+#include "game/persistence/JsonRecordReader.h"
+#include "game/persistence/SerializationManager.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    engine::Log::SetLevel(engine::LogLevel::Error);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    try {
+        const game::SettingsSaveData record = game::SerializationManager::SettingsSaveDataFromJson(text);
+        const std::string written = game::SerializationManager::ToJson(record);
+        if (!(game::SerializationManager::SettingsSaveDataFromJson(written) == record)) std::abort();
+    } catch (const game::RecordFormatError&) {
+    }
+    return 0;
+}
