@@ -28,9 +28,11 @@ void EnemyShooter::StartAttack() {
 void EnemyShooter::StopAttack() { _attack.Stop(); }
 
 engine::Sequence EnemyShooter::AttackLoop() {
-    co_await engine::Wait(GetWorld().GetRandom().Range(_minCooldown, _maxCooldown));
-    Attack();
-    _attack = StartSequence(AttackLoop());
+    // A loop rather than a sequence that starts its successor: clang reads that as endless recursion.
+    while (true) {
+        co_await engine::Wait(GetWorld().GetRandom().Range(_minCooldown, _maxCooldown));
+        Attack();
+    }
 }
 
 void EnemyShooter::Attack() {

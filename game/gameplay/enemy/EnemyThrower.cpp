@@ -28,9 +28,11 @@ void EnemyThrower::StartAttack() {
 void EnemyThrower::StopAttack() { _attack.Stop(); }
 
 engine::Sequence EnemyThrower::AttackLoop() {
-    co_await engine::Wait(GetWorld().GetRandom().Range(_minCooldown, _maxCooldown));
-    Attack();
-    _attack = StartSequence(AttackLoop());
+    // A loop rather than a sequence that starts its successor: clang reads that as endless recursion.
+    while (true) {
+        co_await engine::Wait(GetWorld().GetRandom().Range(_minCooldown, _maxCooldown));
+        Attack();
+    }
 }
 
 void EnemyThrower::Attack() {
