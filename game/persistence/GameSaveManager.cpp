@@ -70,14 +70,17 @@ void GameSaveManager::OnLevelEnded() { Flush(); }
 
 bool GameSaveManager::Flush() {
     if (!_dirty) return true;
-    std::string error;
-    if (!SerializationManager::SaveGameData(_gameSaveData, error)) {
-        if (!_failureSeen) _failureToTell = error;
-        _failureSeen = true;
-        return false;
-    }
+    if (!Write(_gameSaveData)) return false;
     _dirty = false;
     return true;
+}
+
+bool GameSaveManager::Write(const GameSaveData& record) {
+    std::string error;
+    if (SerializationManager::SaveGameData(record, error)) return true;
+    if (!_failureSeen) _failureToTell = error;
+    _failureSeen = true;
+    return false;
 }
 
 std::optional<std::string> GameSaveManager::TakeFailureToTell() { return std::exchange(_failureToTell, std::nullopt); }
@@ -234,8 +237,10 @@ bool GameSaveManager::GrantPurchase(const std::string& transactionId, double sof
             }
         }
     }
-    if (!SerializationManager::SaveGameData(granted)) return false;
+    if (!Write(granted)) return false;
+    // The write took every pending change along.
     _gameSaveData = std::move(granted);
+    _dirty = false;
     if (softCurrency > 0.0) EventManager::Raise(EventName::UpdateCurrency);
     return true;
 }

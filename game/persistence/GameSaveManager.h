@@ -106,6 +106,8 @@ private:
     void UpdateLevelIndices();
     // Marks the record changed; the write follows within kWriteIntervalSeconds.
     void Save();
+    // Writes the record now; a failure is kept for the player to be told (the first of the session).
+    bool Write(const GameSaveData& record);
     void OnLevelEnded();
 
     MetaConfig _metaConfig;
