@@ -13,6 +13,8 @@ namespace engine {
 // A font's glyphs as signed distance fields in one single-channel atlas, baked on first use so
 // any script the font covers can be shown. Distance fields stay sharp at every text size.
 // Atlas rows run top to bottom; 128 marks the glyph's edge, higher values are inside.
+// An icon font may be loaded beside the text font: codepoints of the private use area
+// (U+E000..U+F8FF) are taken from it, so icons share the atlas and the text path.
 class FontAtlas {
 public:
     struct Glyph {
@@ -39,8 +41,13 @@ public:
     bool Loaded() const;
     const std::filesystem::path& LoadedPath() const { return _path; }
     static std::vector<std::filesystem::path> DefaultFontPaths();
+    // The icon font: the first readable file of the candidates.
+    bool LoadIcons(const std::vector<std::filesystem::path>& candidates);
+    bool IconsLoaded() const { return _icons != nullptr; }
+    static std::vector<std::filesystem::path> DefaultIconFontPaths();
+    static bool IsIconCodepoint(uint32_t codepoint) { return codepoint >= 0xE000 && codepoint <= 0xF8FF; }
 
-    // A glyph missing from the font falls back to '?'.
+    // A glyph missing from the font falls back to '?'; an icon missing from the icon font is empty.
     const Glyph& GetGlyph(uint32_t codepoint);
     float Kerning(uint32_t left, uint32_t right) const;  // bake pixels
     float Ascent() const { return _ascent; }  // bake pixels above the baseline
@@ -53,11 +60,14 @@ public:
 private:
     struct Face;
 
-    Glyph Bake(uint32_t codepoint);
+    static std::unique_ptr<Face> ReadFace(const std::vector<std::filesystem::path>& candidates, std::filesystem::path& path);
+    Glyph Bake(const Face& face, uint32_t codepoint);
     bool Place(int width, int height, glm::ivec2& corner);
     void Reset();
 
     std::unique_ptr<Face> _face;
+    std::unique_ptr<Face> _icons;
+    std::filesystem::path _iconPath;
     std::filesystem::path _path;
     std::unordered_map<uint32_t, Glyph> _glyphs;
     std::vector<uint8_t> _pixels;

@@ -48,6 +48,7 @@ bool GlRenderBackend::Initialize(const GlApi::Loader& loader, const std::vector<
         return false;
     }
     _font.Load(fontPaths);
+    _font.LoadIcons(FontAtlas::DefaultIconFontPaths());
     Log::Info("OpenGL renderer on {}", _description);
     return true;
 }

@@ -32,6 +32,7 @@ public:
     // "OpenGL 4.5 (Core Profile) Mesa ... / llvmpipe", for logs.
     const std::string& Description() const { return _description; }
     bool HasFont() const { return _font.Loaded(); }
+    bool HasIcons() const { return _font.IconsLoaded(); }
     // Waits until the GPU has finished every command given (benchmarks).
     void Finish();
     // Draw only parts of each frame (benchmarks measure the passes apart).

@@ -4,16 +4,20 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <unordered_map>
+#include <algorithm>
 
 namespace engine {
 
 namespace {
 
-constexpr float kTextCode = 9.0f;
+// Shapes take the codes 1.. in the order of SpriteCatalog::Shapes(); glyphs (texts and icons) this one.
+constexpr float kGlyphCode = 64.0f;
+// The distance field's units per bake pixel of the glyphs.
+constexpr float kFieldPerBakePixel = FontAtlas::kDistanceScale / 255.0f;
+// The rim drawn around icon glyphs, in bake pixels, so an icon reads on any background.
+constexpr float kIconRimBakePixels = 2.2f;
 constexpr int kVignetteCode = 8;
 // The vignette is clear inside this radius (of the quad's half size); its ring starts just inside.
 constexpr float kVignetteClearRadius = 0.49f;
@@ -39,16 +43,19 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec4 aParams;
 layout(location = 4) in vec2 aSize;
+layout(location = 5) in vec4 aOutline;
 uniform vec2 uViewport;
 out vec2 vUv;
 out vec4 vColour;
 flat out vec4 vParams;
 out vec2 vSize;
+out vec4 vOutline;
 void main() {
     vUv = aUv;
     vColour = aColour;
     vParams = aParams;
     vSize = aSize;
+    vOutline = aOutline;
     gl_Position = vec4(aPosition.x / uViewport.x * 2.0 - 1.0, 1.0 - aPosition.y / uViewport.y * 2.0, 0.0, 1.0);
 }
 )";
@@ -59,6 +66,7 @@ in vec2 vUv;
 in vec4 vColour;
 flat in vec4 vParams;
 in vec2 vSize;
+in vec4 vOutline;
 uniform sampler2D uFont;
 out vec4 oColour;
 
@@ -79,6 +87,26 @@ float Key(vec2 p) {
     float teeth = min(Box(p - vec2(0.55, -0.2), vec2(0.06, 0.14)), Box(p - vec2(0.76, -0.2), vec2(0.06, 0.14)));
     return min(min(head, shaft), teeth);
 }
+vec2 Turn(vec2 p, float s) { return vec2(0.70710678 * (p.x + s * p.y), 0.70710678 * (p.y - s * p.x)); }
+float Skull(vec2 p) {
+    float head = min(length(p - vec2(0.0, 0.18)) - 0.72, Box(p - vec2(0.0, -0.5), vec2(0.3, 0.2)) - 0.1);
+    float eyes = min(length(p - vec2(-0.29, 0.1)) - 0.19, length(p - vec2(0.29, 0.1)) - 0.19);
+    float nose = Box(p - vec2(0.0, -0.22), vec2(0.05, 0.08)) - 0.02;
+    float teeth = min(Box(p - vec2(-0.13, -0.62), vec2(0.035, 0.14)), Box(p - vec2(0.13, -0.62), vec2(0.035, 0.14)));
+    return max(head, -min(min(eyes, nose), teeth));
+}
+float Chest(vec2 p) {
+    float body = Box(p - vec2(0.0, -0.34), vec2(0.9, 0.46));
+    float lid = Box(p - vec2(0.0, 0.34), vec2(0.78, 0.2)) - 0.12;
+    float seam = Box(p - vec2(0.0, 0.03), vec2(1.0, 0.035));
+    return max(min(body, lid), -seam);
+}
+float Sword(vec2 q) {
+    float blade = Box(q - vec2(0.0, 0.16), vec2(0.12, 0.72)) - 0.02;
+    float guard = Box(q - vec2(0.0, -0.6), vec2(0.32, 0.08)) - 0.02;
+    float grip = Box(q - vec2(0.0, -0.82), vec2(0.08, 0.16));
+    return min(min(blade, guard), grip);
+}
 float FillMask(vec2 uv, vec2 p) {
     int method = int(vParams.y + 0.5);
     float amount = vParams.z;
@@ -94,10 +122,20 @@ void main() {
     vec2 p = vec2(vUv.x * 2.0 - 1.0, 1.0 - vUv.y * 2.0);
     float alpha = 1.0;
     float shade = 1.0;
-    if (kind == 9) {
+    vec3 colour = vColour.rgb;
+    if (kind == 64) {
+        // The glyph's fill inside the 0.5 edge; the rim, when asked, out to 0.5 - vParams.w.
         float d = texture(uFont, vUv).r;
         float w = max(fwidth(d), 1e-4) * 0.7;
-        alpha = smoothstep(0.5 - w, 0.5 + w, d);
+        float fill = smoothstep(0.5 - w, 0.5 + w, d);
+        float rim = vParams.w;
+        if (rim > 0.0 && vOutline.a > 0.0) {
+            float outer = smoothstep(0.5 - rim - w, 0.5 - rim + w, d);
+            colour = mix(vOutline.rgb, vColour.rgb, fill);
+            alpha = outer * mix(vOutline.a, vColour.a, fill) / max(vColour.a, 1e-4);
+        } else {
+            alpha = fill;
+        }
     } else if (kind == 1) {
         alpha = Edge(length(p) - 1.0);
     } else if (kind == 2) {
@@ -119,10 +157,23 @@ void main() {
         alpha = Edge(Key(p));
     } else if (kind == 8) {
         alpha = smoothstep(0.35, 1.0, length(p) * 0.70710678);
+    } else if (kind == 9) {
+        alpha = Edge(Skull(p));
+        shade = 0.85 + 0.2 * clamp(p.y + 0.5, 0.0, 1.0);
+    } else if (kind == 10) {
+        alpha = Edge(Chest(p));
+        float band = step(abs(abs(p.x) - 0.55), 0.07);
+        float plate = 1.0 - step(0.0, Box(p - vec2(0.0, -0.02), vec2(0.13, 0.17)));
+        shade = mix(mix(p.y > 0.03 ? 1.08 : 0.9, 0.62, band), 1.6, plate);
+    } else if (kind == 11) {
+        float a = Sword(Turn(p, 1.0));
+        float b = Sword(Turn(p, -1.0));
+        alpha = Edge(min(a, b));
+        shade = Turn(p, a < b ? 1.0 : -1.0).y < -0.52 ? 0.62 : 1.0;
     }
     alpha *= FillMask(vUv, p);
     if (alpha <= 0.0) discard;
-    oColour = vec4(vColour.rgb * shade, vColour.a * alpha);
+    oColour = vec4(colour * shade, vColour.a * alpha);
 }
 )";
 
@@ -136,12 +187,10 @@ GlUiRenderer::~GlUiRenderer() {
     if (_fontTexture) _gl.DeleteTextures(1, &_fontTexture);
 }
 
-int GlUiRenderer::SpriteCode(const std::string& sprite) {
-    static const std::unordered_map<std::string, int> codes = {
-        {"Circle", 1}, {"RoundedRect", 2}, {"Ring", 3}, {"Heart", 4}, {"Coin", 5}, {"Block", 6}, {"Key", 7}, {"Vignette", 8},
-    };
-    auto found = codes.find(sprite);
-    return found == codes.end() ? 0 : found->second;
+int GlUiRenderer::ShapeCode(const std::string& shape) {
+    const auto& shapes = SpriteCatalog::Shapes();
+    auto found = std::find(shapes.begin(), shapes.end(), shape);
+    return found == shapes.end() ? 0 : static_cast<int>(found - shapes.begin()) + 1;
 }
 
 bool GlUiRenderer::Initialize() {
@@ -156,7 +205,7 @@ bool GlUiRenderer::Initialize() {
         GLint Components;
         size_t Offset;
     } attributes[] = {{0, 2, offsetof(Vertex, Position)}, {1, 2, offsetof(Vertex, Uv)}, {2, 4, offsetof(Vertex, Colour)},
-                      {3, 4, offsetof(Vertex, Params)}, {4, 2, offsetof(Vertex, Size)}};
+                      {3, 4, offsetof(Vertex, Params)}, {4, 2, offsetof(Vertex, Size)}, {5, 4, offsetof(Vertex, Outline)}};
     for (const auto& attribute : attributes) {
         _gl.EnableVertexAttribArray(attribute.Location);
         _gl.VertexAttribPointer(attribute.Location, attribute.Components, GL_FLOAT, GL_FALSE, sizeof(Vertex),
@@ -206,23 +255,12 @@ void GlUiRenderer::Render(const UiDrawList& list, glm::ivec2 viewportSize, float
 void GlUiRenderer::AddQuad(const UiQuad& quad, float uiScale) {
     if (quad.colour.a <= 0.0f) return;
     if (quad.fillMethod != FillMethod::None && quad.fillAmount <= 0.0f) return;
-    const int code = quad.sprite.empty() ? 0 : SpriteCode(quad.sprite);
-    if (code == 0 && !quad.sprite.empty() && _warnedSprites.insert(quad.sprite).second) {
-        Log::Warning("unknown UI sprite \"{}\" is drawn as a plain quad", quad.sprite);
-    }
     const glm::vec2 min = quad.min * uiScale;
     const glm::vec2 max = quad.max * uiScale;
-    const glm::vec2 centre = 0.5f * (min + max);
+    if (quad.icon != 0 && AddIcon(quad, min, max)) return;
     glm::vec2 corners[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
-    if (quad.rotationDegrees != 0.0f) {
-        // Screen y points down, so a positive angle turns the quad anticlockwise on screen.
-        const float angle = glm::radians(quad.rotationDegrees);
-        const float c = std::cos(angle), s = std::sin(angle);
-        for (glm::vec2& corner : corners) {
-            const glm::vec2 d = corner - centre;
-            corner = centre + glm::vec2(c * d.x + s * d.y, -s * d.x + c * d.y);
-        }
-    }
+    Turn(corners, 0.5f * (min + max), quad.rotationDegrees);
+    const int code = ShapeCode(quad.shape);
     const glm::vec4 params(static_cast<float>(code), static_cast<float>(quad.fillMethod), quad.fillAmount, 0.0f);
     if (code == kVignetteCode && quad.rotationDegrees == 0.0f && quad.fillMethod == FillMethod::None) {
         AddVignetteRing(min, max, quad.colour, params);
@@ -239,7 +277,7 @@ void GlUiRenderer::AddVignetteRing(glm::vec2 min, glm::vec2 max, const glm::vec4
     // p is the sprite's own space: -1..1 across the quad, y up.
     auto vertex = [&](glm::vec2 p) {
         return Vertex{centre + glm::vec2(p.x, -p.y) * half, {0.5f * (p.x + 1.0f), 0.5f * (1.0f - p.y)}, colour, params,
-                      glm::abs(max - min)};
+                      glm::abs(max - min), glm::vec4(0.0f)};
     };
     auto ringPoints = [](int index, glm::vec2& inner, glm::vec2& outer) {
         const float angle = glm::quarter_pi<float>() + glm::two_pi<float>() * static_cast<float>(index) / kVignetteSegments;
@@ -261,6 +299,37 @@ void GlUiRenderer::BeginRun(bool vignette) {
     if (_runs.empty() || _runs.back().Vignette != vignette) _runs.push_back({vignette, _vertices.size(), 0});
 }
 
+bool GlUiRenderer::AddIcon(const UiQuad& quad, glm::vec2 min, glm::vec2 max) {
+    if (!_font.IconsLoaded()) return false;
+    const FontAtlas::Glyph& glyph = _font.GetGlyph(quad.icon);
+    if (glyph.Empty) return false;
+    // The glyph's drawn part (its field without the padding) is fitted into the quad, centred.
+    const glm::vec2 pad(static_cast<float>(FontAtlas::kPadding));
+    const glm::vec2 inner = glm::max(glyph.AtlasMax - glyph.AtlasMin - 2.0f * pad, glm::vec2(1.0f));
+    const glm::vec2 box = max - min;
+    const float scale = std::min(box.x / inner.x, box.y / inner.y);
+    const glm::vec2 centre = 0.5f * (min + max);
+    const glm::vec2 half = 0.5f * (inner + 2.0f * pad) * scale;
+    glm::vec2 corners[4] = {centre - half, {centre.x + half.x, centre.y - half.y}, centre + half, {centre.x - half.x, centre.y + half.y}};
+    Turn(corners, centre, quad.rotationDegrees);
+    const float atlas = static_cast<float>(FontAtlas::kAtlasSize);
+    const glm::vec4 rim(glm::vec3(quad.colour) * 0.3f, quad.colour.a * 0.85f);
+    const glm::vec4 params(kGlyphCode, 0.0f, 1.0f, kIconRimBakePixels * kFieldPerBakePixel);
+    Push(corners, glyph.AtlasMin / atlas, glyph.AtlasMax / atlas, quad.colour, params, 2.0f * half, rim);
+    return true;
+}
+
+void GlUiRenderer::Turn(glm::vec2 corners[4], glm::vec2 centre, float degrees) {
+    if (degrees == 0.0f) return;
+    // Screen y points down, so a positive angle turns the quad anticlockwise on screen.
+    const float angle = glm::radians(degrees);
+    const float c = std::cos(angle), s = std::sin(angle);
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 d = corners[i] - centre;
+        corners[i] = centre + glm::vec2(c * d.x + s * d.y, -s * d.x + c * d.y);
+    }
+}
+
 void GlUiRenderer::AddText(const UiText& text, float uiScale) {
     if (!_font.Loaded() || text.colour.a <= 0.0f) return;
     UiText scaled = text;
@@ -269,18 +338,30 @@ void GlUiRenderer::AddText(const UiText& text, float uiScale) {
     scaled.fontSize *= uiScale;
     _glyphs.clear();
     TextLayout::Layout(_font, scaled, _glyphs);
-    const glm::vec4 params(kTextCode, 0.0f, 1.0f, 0.0f);
-    for (const GlyphQuad& glyph : _glyphs) {
-        const glm::vec2 corners[4] = {glyph.Min, {glyph.Max.x, glyph.Min.y}, glyph.Max, {glyph.Min.x, glyph.Max.y}};
-        Push(corners, glyph.UvMin, glyph.UvMax, text.colour, params, glyph.Max - glyph.Min);
+    const bool outlined = text.outlineColour.a > 0.0f && text.outlineWidth > 0.0f;
+    // The rim can reach no further than the field's padding.
+    const float rim = outlined ? std::min(text.outlineWidth * FontAtlas::kBakePixelHeight * kFieldPerBakePixel, 0.45f) : 0.0f;
+    const glm::vec4 params(kGlyphCode, 0.0f, 1.0f, rim);
+    if (text.outlineColour.a > 0.0f && text.shadowOffset != glm::vec2(0.0f)) {
+        const glm::vec2 offset = text.shadowOffset * scaled.fontSize;
+        const glm::vec4 shadow = text.outlineColour;
+        for (const GlyphQuad& glyph : _glyphs) PushGlyph(glyph, offset, shadow, params, shadow);
     }
+    for (const GlyphQuad& glyph : _glyphs) PushGlyph(glyph, glm::vec2(0.0f), text.colour, params, text.outlineColour);
+}
+
+void GlUiRenderer::PushGlyph(const GlyphQuad& glyph, glm::vec2 offset, const glm::vec4& colour, const glm::vec4& params,
+                             const glm::vec4& outline) {
+    const glm::vec2 min = glyph.Min + offset, max = glyph.Max + offset;
+    const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+    Push(corners, glyph.UvMin, glyph.UvMax, colour, params, max - min, outline);
 }
 
 void GlUiRenderer::Push(const glm::vec2 corners[4], glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& colour,
-                        const glm::vec4& params, glm::vec2 size) {
+                        const glm::vec4& params, glm::vec2 size, const glm::vec4& outline) {
     const glm::vec2 uvs[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
     BeginRun(false);
-    for (int index : {0, 1, 2, 0, 2, 3}) _vertices.push_back({corners[index], uvs[index], colour, params, size});
+    for (int index : {0, 1, 2, 0, 2, 3}) _vertices.push_back({corners[index], uvs[index], colour, params, size, outline});
     _runs.back().Count = _vertices.size() - _runs.back().First;
 }
 

@@ -3,23 +3,24 @@
 #include "engine/render/FontAtlas.h"
 #include "engine/render/GlApi.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/SpriteCatalog.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/UiDrawList.h"
 
 #include <glm/glm.hpp>
 
-#include <set>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// Draws the UI list over the scene in its order, in one pass: plain quads, the built-in sprites
-// (drawn as shapes in the shader, so they stay sharp at any size), fills and texts. The vignette,
-// the one sprite that covers the whole screen, is a ring of its own cheap program.
-// Sprites: "Circle", "RoundedRect", "Ring", "Heart", "Coin", "Block", "Key", and "Vignette" (a
-// radial gradient: clear centre, coloured edges). An unknown sprite key draws a plain quad.
-// Radial fills start at the top and run clockwise.
+// Draws the UI list over the scene in its order, in one pass: plain quads, the built-in shapes
+// (drawn as distance functions in the shader, so they stay sharp at any size), icon glyphs of the
+// icon font fitted into their quads with a dark rim, fills and texts with their outlines and shadows.
+// Shapes: SpriteCatalog::Shapes(); "Vignette" is a radial gradient (clear centre, coloured edges).
+// The vignette, the one shape that covers the whole screen, is a ring of its own cheap program.
+// An unknown shape draws a plain quad; an icon with no icon font draws its shape. Radial fills start
+// at the top and run clockwise.
 class GlUiRenderer {
 public:
     GlUiRenderer(const GlApi& gl, FontAtlas& font);
@@ -31,16 +32,17 @@ public:
     // uiScale turns the list's window pixels into drawable pixels.
     void Render(const UiDrawList& list, glm::ivec2 viewportSize, float uiScale);
 
-    // The shader's code for a sprite key; 0 for a plain quad.
-    static int SpriteCode(const std::string& sprite);
+    // The shader's code for a shape; 0 for a plain quad.
+    static int ShapeCode(const std::string& shape);
 
 private:
     struct Vertex {
         glm::vec2 Position;
         glm::vec2 Uv;
         glm::vec4 Colour;
-        glm::vec4 Params;  // sprite code, fill method, fill amount, unused
+        glm::vec4 Params;  // shape code, fill method, fill amount, a glyph's rim in field units
         glm::vec2 Size;  // the quad's size in pixels
+        glm::vec4 Outline;  // a glyph's rim colour
     };
 
     // Consecutive vertices drawn by one program.
@@ -53,9 +55,13 @@ private:
     void AddQuad(const UiQuad& quad, float uiScale);
     void AddVignetteRing(glm::vec2 min, glm::vec2 max, const glm::vec4& colour, const glm::vec4& params);
     void BeginRun(bool vignette);
+    bool AddIcon(const UiQuad& quad, glm::vec2 min, glm::vec2 max);
     void AddText(const UiText& text, float uiScale);
+    static void Turn(glm::vec2 corners[4], glm::vec2 centre, float degrees);
+    void PushGlyph(const GlyphQuad& glyph, glm::vec2 offset, const glm::vec4& colour, const glm::vec4& params,
+                   const glm::vec4& outline);
     void Push(const glm::vec2 corners[4], glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& colour, const glm::vec4& params,
-              glm::vec2 size);
+              glm::vec2 size, const glm::vec4& outline = glm::vec4(0.0f));
     void RefreshFontTexture();
 
     const GlApi& _gl;
@@ -69,7 +75,6 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;
     std::vector<GlyphQuad> _glyphs;
-    std::set<std::string> _warnedSprites;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ struct UiQuad {
     glm::vec2 min{0.0f};  // top-left corner, pixels
     glm::vec2 max{0.0f};  // bottom-right corner, pixels
     glm::vec4 colour{1.0f};  // alpha already multiplied by the canvas groups above
-    std::string sprite;  // empty: a plain coloured quad; else a sprite key ("Circle", "RoundedRect", ...)
+    std::string sprite;  // empty: a plain coloured quad; else a sprite key ("Circle", "Icons/Chest", ...)
+    std::string shape;  // the built-in shape the key stands for; empty: a plain quad
+    uint32_t icon = 0;  // the icon-font glyph the key stands for (drawn instead of the shape when there is one)
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1.0f;  // 0..1
     float rotationDegrees = 0.0f;  // about the quad's centre
@@ -29,6 +32,10 @@ struct UiText {
     float fontSize = 32.0f;  // pixels
     glm::vec4 colour{1.0f};
     TextAlign align = TextAlign::Center;
+    // A rim around the glyphs so the text reads over any background; alpha 0 draws none.
+    glm::vec4 outlineColour{0.0f};
+    float outlineWidth = 0.0f;  // of the font size: 0.08 is a rim 8% of the text's height
+    glm::vec2 shadowOffset{0.0f};  // of the font size, y down: a copy in the outline colour drawn behind
 };
 
 struct UiDrawItem {

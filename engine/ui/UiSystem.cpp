@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -131,6 +132,14 @@ void UiSystem::BuildDrawList(UiDrawList& list) const {
             quad.max = max;
             quad.colour = colour;
             quad.sprite = image->Sprite;
+            if (!image->Sprite.empty()) {
+                if (const SpriteDef* sprite = _sprites.Find(image->Sprite)) {
+                    quad.shape = sprite->Shape;
+                    quad.icon = sprite->Icon;
+                } else if (_unknownSprites.insert(image->Sprite).second) {
+                    Log::Warning("unknown UI sprite \"{}\" is drawn as a plain quad", image->Sprite);
+                }
+            }
             quad.fillMethod = image->Fill;
             quad.fillAmount = std::clamp(image->FillAmount, 0.0f, 1.0f);
             quad.rotationDegrees = box.RotationDegrees();
@@ -144,6 +153,10 @@ void UiSystem::BuildDrawList(UiDrawList& list) const {
             item.fontSize = text->FontSize * box.VerticalPixelsPerUnit();
             item.colour = colour;
             item.align = text->Align;
+            item.outlineColour = text->OutlineColour;
+            item.outlineColour.a *= colour.a / std::max(text->Colour.a, 1e-4f);
+            item.outlineWidth = text->OutlineWidth;
+            item.shadowOffset = text->ShadowOffset;
             list.AddText(item);
         }
     }

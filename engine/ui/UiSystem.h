@@ -2,11 +2,14 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/render/SpriteCatalog.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/UiBox.h"
 #include "engine/ui/UiPointerEvent.h"
 
 #include <functional>
+#include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -59,6 +62,12 @@ public:
     };
     const std::vector<Element>& Elements() const { return _elements; }
 
+    // The sprite keys images may name; an unknown key is drawn as a plain quad and logged once.
+    SpriteCatalog& Sprites() { return _sprites; }
+    const SpriteCatalog& Sprites() const { return _sprites; }
+    // The unknown keys met while building draw lists.
+    const std::set<std::string>& UnknownSprites() const { return _unknownSprites; }
+
 private:
     struct Group {
         float alpha = 1.0f;
@@ -79,6 +88,8 @@ private:
     glm::vec2 _screen{1080.0f, 1920.0f};
     std::vector<Element> _elements;
     UiDrawList _drawList;
+    SpriteCatalog _sprites;
+    mutable std::set<std::string> _unknownSprites;
     std::function<void(const UiPointerEvent&)> _fallback;
     std::unordered_map<int, Pointer> _pointers;
 };

@@ -59,15 +59,16 @@ engine::RectTransform* RectBelow(const engine::Entity& entity, std::string_view 
 
 // One flying icon, made by its pool on the bar's fly layer: anchored at the layer's lower-left
 // corner, so its anchored position is a point of the layer.
-engine::ObjectPool::Factory FlyingIcon(engine::RectTransform& layer, std::string name, glm::vec4 colour, float size) {
+engine::ObjectPool::Factory FlyingIcon(engine::RectTransform& layer, std::string name, std::string sprite, glm::vec4 colour,
+                                       float size) {
     engine::Ref<engine::RectTransform> layerRef(layer);
-    return [layerRef, name, colour, size](engine::Scene& scene) -> engine::Entity& {
+    return [layerRef, name, sprite, colour, size](engine::Scene& scene) -> engine::Entity& {
         engine::Entity& icon = scene.CreateEntity(name, layerRef ? &layerRef->GetTransform() : nullptr);
         auto& rect = icon.AddComponent<engine::RectTransform>();
         rect.SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
         rect.SizeDelta = glm::vec2(size);
         auto& image = icon.AddComponent<engine::Image>();
-        image.Sprite = "Circle";
+        image.Sprite = sprite;
         image.Colour = colour;
         image.RaycastTarget = false;
         return icon;
@@ -106,11 +107,11 @@ void FeedbackUiBuilder::BuildRageMode(UiFactory& factory) {
     engine::Entity& badge = factory.Panel(
         root, "RageAdIcon", UiPlacement{{1, 1}, {1, 1}, {0.5f, 0.5f}, {-30.0f, -30.0f}, {80.0f, 80.0f}},
         style.ButtonColour, "Circle");
-    factory.Label(badge, "RageAdLabel", "AD", UiPlacement::Fill(), style.SmallFontSize, style.TextColour);
+    engine::Entity& video = factory.Panel(badge, "RageAdVideoIcon", UiPlacement::Fill(16.0f), style.TextColour, "Icons/Video");
     engine::Entity& finger = factory.Panel(root, "RageTutorFinger",
                                            UiPlacement{{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 20.0f}, {120.0f, 120.0f}},
-                                           style.TitleColour, "Circle");
-    for (engine::Entity* part : {&glow, &gauge, &badge, &finger}) part->GetComponent<engine::Image>()->RaycastTarget = false;
+                                           style.TextColour, "Icons/Hand");
+    for (engine::Entity* part : {&glow, &gauge, &badge, &video, &finger}) part->GetComponent<engine::Image>()->RaycastTarget = false;
     // The background takes the presses.
     auto& button = background.AddComponent<engine::Button>();
 
@@ -148,7 +149,7 @@ void FeedbackUiBuilder::BuildCurrencyBar(UiFactory& factory) {
     UIFade& keyFade = factory.AddFade(keys);
     engine::Entity& keyIcon =
         factory.Panel(keys, "KeyCounterIcon", UiPlacement{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14.0f, 0}, {72.0f, 72.0f}},
-                      keyColour, "Circle");
+                      keyColour, "Icons/Key");
     ConstantScreen::CollectParts parts;
     for (int i = 0; i < 3; ++i) {
         const std::string name = "KeySlot" + std::to_string(i + 1);
@@ -156,7 +157,7 @@ void FeedbackUiBuilder::BuildCurrencyBar(UiFactory& factory) {
             keys, name + "Socket",
             UiPlacement{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {110.0f + 76.0f * static_cast<float>(i), 0}, {64.0f, 64.0f}},
             style.PanelColour * glm::vec4(1.6f, 1.6f, 1.6f, 1.0f), "Circle");
-        engine::Entity& slot = factory.Panel(socket, name, UiPlacement::Fill(), keyColour, "Circle");
+        engine::Entity& slot = factory.Panel(socket, name, UiPlacement::Fill(8.0f), keyColour, "Icons/Key");
         parts.KeySlots[static_cast<size_t>(i)] = &slot;
     }
     for (engine::Entity* part : {&keys, &keyIcon}) part->GetComponent<engine::Image>()->RaycastTarget = false;
@@ -167,8 +168,8 @@ void FeedbackUiBuilder::BuildCurrencyBar(UiFactory& factory) {
     engine::Entity& flyLayer = factory.Rect(content, "CurrencyFlyLayer", UiPlacement::Fill());
     auto& layerRect = *flyLayer.GetComponent<engine::RectTransform>();
     auto& pools = flyLayer.AddComponent<engine::ObjectPool>();
-    pools.AddPool(CurrencyAnimator::kCoinIconsPool, FlyingIcon(layerRect, "FlyingCoin", style.CoinColour, tuning.IconSize));
-    pools.AddPool(CurrencyAnimator::kKeyIconsPool, FlyingIcon(layerRect, "FlyingKey", keyColour, tuning.IconSize));
+    pools.AddPool(CurrencyAnimator::kCoinIconsPool, FlyingIcon(layerRect, "FlyingCoin", "Icons/Coin", style.CoinColour, tuning.IconSize));
+    pools.AddPool(CurrencyAnimator::kKeyIconsPool, FlyingIcon(layerRect, "FlyingKey", "Icons/Key", keyColour, tuning.IconSize));
 
     parts.CoinIcon = RectBelow(*strip, "CoinsCounterIcon");
     parts.BlockIcon = RectBelow(*strip, "BlocksCounterIcon");

@@ -60,6 +60,9 @@ engine::Entity& UiFactory::Label(engine::Entity& parent, const std::string& name
     text.Value = Translate(textKey);
     text.FontSize = fontSize;
     text.Colour = colour;
+    text.OutlineColour = _style.TextOutlineColour;
+    text.OutlineWidth = _style.TextOutlineWidth;
+    text.ShadowOffset = _style.TextShadowOffset;
     if (IsTerm(_scene.GetWorld(), textKey)) entity.AddComponent<LocalizedText>().SetTerm(std::string(textKey));
     return entity;
 }

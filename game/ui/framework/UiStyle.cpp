@@ -102,6 +102,23 @@ void ReadLoading(const engine::ContentNode& node, LoadingStyle& loading) {
     loading.BarFill = node.Colour("barFill", loading.BarFill);
 }
 
+void ReadTextOutline(const engine::ContentNode& node, UiStyle& style) {
+    node.RequireOnly({"colour", "width", "shadowOffset"});
+    style.TextOutlineColour = node.Colour("colour", style.TextOutlineColour);
+    style.TextOutlineWidth = node.Number("width", style.TextOutlineWidth);
+    if (style.TextOutlineWidth < 0.0f || style.TextOutlineWidth > 0.12f) {
+        node.Member("width").Fail("must be from 0 to 0.12 (of the font size)");
+    }
+    if (std::optional<engine::ContentNode> offset = node.Find("shadowOffset")) {
+        const std::vector<engine::ContentNode> elements = offset->Elements();
+        if (elements.size() != 2) offset->Fail("expected an array of 2 numbers");
+        style.TextShadowOffset = {static_cast<float>(elements[0].AsNumber()), static_cast<float>(elements[1].AsNumber())};
+        if (glm::any(glm::greaterThan(glm::abs(style.TextShadowOffset), glm::vec2(0.2f)))) {
+            offset->Fail("each number must be within 0.2 (of the font size)");
+        }
+    }
+}
+
 }  // namespace
 
 ScreenStyle UiStyle::Screen(std::string_view name) const {
@@ -113,11 +130,12 @@ ScreenStyle UiStyle::Screen(std::string_view name) const {
 }
 
 UiStyle UiStyle::Read(const engine::ContentNode& root) {
-    root.RequireOnly({"canvas", "colours", "fontSizes", "button", "widgets", "screens", "loading"});
+    root.RequireOnly({"canvas", "colours", "fontSizes", "textOutline", "button", "widgets", "screens", "loading"});
     UiStyle style;
     if (auto node = root.Find("canvas")) ReadCanvas(*node, style);
     if (auto node = root.Find("colours")) ReadColours(*node, style);
     if (auto node = root.Find("fontSizes")) ReadFontSizes(*node, style);
+    if (auto node = root.Find("textOutline")) ReadTextOutline(*node, style);
     if (auto node = root.Find("button")) ReadButton(*node, style);
     if (auto node = root.Find("widgets")) ReadWidgets(*node, style);
     if (auto node = root.Find("loading")) ReadLoading(*node, style.Loading);

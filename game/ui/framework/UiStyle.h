@@ -62,6 +62,11 @@ struct UiStyle {
     float BodyFontSize = 48.0f;
     float SmallFontSize = 36.0f;
 
+    // Every label's rim and drop shadow, so texts read over any part of the scene.
+    glm::vec4 TextOutlineColour{0.04f, 0.04f, 0.08f, 0.92f};
+    float TextOutlineWidth = 0.1f;  // of the font size
+    glm::vec2 TextShadowOffset{0.0f, 0.06f};  // of the font size, y down
+
     glm::vec2 ButtonSize{620.0f, 180.0f};
     glm::vec2 IconButtonSize{210.0f, 210.0f};
     std::string ButtonSprite = "RoundedRect";

@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycaster.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/common/haptics/Vignette.h"
 #include "game/common/haptics/VignetteBuilder.h"
@@ -42,6 +44,7 @@
 #include "game/ui/screens/ShopSkinScreen.h"
 #include "game/ui/screens/StoreUi.h"
 #include "game/ui/screens/TutorialCanvas.h"
+#include "game/ui/framework/SpriteSheet.h"
 
 namespace game {
 
@@ -57,6 +60,7 @@ T& Get(engine::Entity& entity) {
 }  // namespace
 
 void BuildGameUi(engine::Scene& scene) {
+    if (auto* ui = scene.GetWorld().FindSystem<engine::UiSystem>()) SpriteSheet::LoadDefault(ui->Sprites());
     const UiStyle style = UiStyle::LoadDefault();
     GameUiBuilder(scene, style).Build();
 }
@@ -150,19 +154,19 @@ void GameUiBuilder::BuildConstantScreen() {
         engine::Entity* box;
         engine::Text* amount;
     };
-    auto counter = [&](const std::string& name, float x, const glm::vec4& colour) {
+    auto counter = [&](const std::string& name, float x, const glm::vec4& colour, const std::string& sprite) {
         engine::Entity& box = _factory.Panel(
             strip, name, UiPlacement{{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f}, counterSize}, _style.PanelColour);
         _factory.Panel(box, name + "Icon", UiPlacement{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14.0f, 0}, {90.0f, 90.0f}},
-                       colour, "Circle");
+                       colour, sprite);
         engine::Entity& amount =
             _factory.Label(box, name + "Amount", "0",
                            UiPlacement{{0, 0}, {1, 1}, {0.5f, 0.5f}, {55.0f, 0.0f}, {-130.0f, 0.0f}},
                            _style.BodyFontSize, _style.TextColour);
         return Counter{&box, &Get<engine::Text>(amount)};
     };
-    const Counter coins = counter("CoinsCounter", 0.0f, _style.CoinColour);
-    const Counter blocks = counter("BlocksCounter", counterSize.x + 30.0f, _style.BlockColour);
+    const Counter coins = counter("CoinsCounter", 0.0f, _style.CoinColour, "Icons/Coin");
+    const Counter blocks = counter("BlocksCounter", counterSize.x + 30.0f, _style.BlockColour, "Icons/Block");
     engine::Entity& settings =
         _factory.Place(strip, "SettingsListPlace",
                        UiPlacement{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, glm::vec2(_style.TopBarHeight - 20.0f)});
@@ -263,7 +267,7 @@ void GameUiBuilder::BuildProgressRow(engine::Entity& parent) {
                                              UiPlacement{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, indicator.BaseHeight}},
                                              _style.ButtonColour);
         engine::Entity& icon = _factory.Panel(cell, "Icon" + std::to_string(i),
-                                              UiPlacement::At({0.5f, 0.5f}, {64.0f, 64.0f}), _style.TitleColour,
+                                              UiPlacement::At({0.5f, 0.5f}, {84.0f, 84.0f}), _style.TitleColour,
                                               "Circle");
         for (engine::Entity* part : {&bar, &icon}) Get<engine::Image>(*part).RaycastTarget = false;
         indicator.SetParts(Get<engine::RectTransform>(bar), Get<engine::Image>(icon));
@@ -273,8 +277,10 @@ void GameUiBuilder::BuildProgressRow(engine::Entity& parent) {
     const float left = kProgressIndicatorCount / kCells;
     engine::Entity& zone =
         _factory.Panel(parent, "NextZone", UiPlacement::At({left + 0.5f / kCells, 0.5f}, {110.0f, 110.0f}),
-                       _style.BlockColour, "Circle");
+                       _style.TitleColour, "Icons/Trophy");
     Get<engine::Image>(zone).RaycastTarget = false;
+    // The goal at the end of the row: every zone ends in a trophy.
+    controller.SetLevelZonesSprites({"Icons/Trophy"});
     controller.SetNextZoneImage(Get<engine::Image>(zone));
 }
 
@@ -322,7 +328,7 @@ void GameUiBuilder::BuildTutorialCanvas() {
                                           _style.TextColour);
     tutorial.SetHint(Get<engine::Text>(hint), look.Title);
     engine::Entity& finger = _factory.Panel(content, "TutorialFinger", UiPlacement::At({0.5f, 0.3f}, {140.0f, 140.0f}),
-                                            _style.TitleColour, "Circle");
+                                            _style.TextColour, "Icons/Hand");
     Get<engine::Image>(finger).RaycastTarget = false;
 }
 

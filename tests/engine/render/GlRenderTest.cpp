@@ -64,6 +64,7 @@ UiQuad Quad(glm::vec2 min, glm::vec2 max, glm::vec4 colour, std::string sprite =
     quad.min = min;
     quad.max = max;
     quad.colour = colour;
+    quad.shape = sprite;
     quad.sprite = std::move(sprite);
     quad.fillMethod = fill;
     quad.fillAmount = amount;
@@ -277,6 +278,9 @@ TEST_F(GlRenderTest, SpritesAndFillsCoverTheirShapes) {
         {"Block", FillMethod::None, 1, {{0.5f, 0.25f}}, {{0.05f, 0.05f}, {0.05f, 0.95f}}},
         {"Key", FillMethod::None, 1, {{0.5f, 0.5f}, {0.05f, 0.5f}}, {{0.25f, 0.5f}, {0.5f, 0.1f}}},
         {"Vignette", FillMethod::None, 1, {{0.01f, 0.01f}}, {{0.5f, 0.5f}}},
+        {"Skull", FillMethod::None, 1, {{0.5f, 0.2f}, {0.5f, 0.7f}}, {{0.35f, 0.45f}, {0.65f, 0.45f}, {0.05f, 0.95f}}},
+        {"Chest", FillMethod::None, 1, {{0.32f, 0.8f}, {0.5f, 0.25f}}, {{0.5f, 0.485f}, {0.02f, 0.02f}}},
+        {"Swords", FillMethod::None, 1, {{0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}}, {{0.5f, 0.1f}, {0.5f, 0.9f}}},
         {"", FillMethod::Horizontal, 0.5f, {{0.1f, 0.5f}, {0.4f, 0.1f}}, {{0.6f, 0.5f}, {0.9f, 0.9f}}},
         {"", FillMethod::Vertical, 0.25f, {{0.5f, 0.9f}}, {{0.5f, 0.7f}, {0.5f, 0.1f}}},
         {"", FillMethod::Radial360, 0.25f, {{0.75f, 0.25f}}, {{0.25f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}}},
@@ -284,24 +288,77 @@ TEST_F(GlRenderTest, SpritesAndFillsCoverTheirShapes) {
     };
     system->Settings().Sky = SkyMode::SolidColour;
     system->Settings().SkyColour = {0, 0, 0, 1};
-    constexpr float kCell = 90.0f;
-    const auto cellOrigin = [&](size_t index) { return glm::vec2(static_cast<float>(index % 3), static_cast<float>(index / 3)) * kCell; };
+    constexpr float kCell = 66.0f;
+    constexpr float kSize = 60.0f;
+    const auto cellOrigin = [&](size_t index) { return glm::vec2(static_cast<float>(index % 4), static_cast<float>(index / 4)) * kCell; };
     for (size_t i = 0; i < cases.size(); ++i) {
-        const glm::vec2 origin = cellOrigin(i) + glm::vec2(5);
-        ui.AddQuad(Quad(origin, origin + glm::vec2(80), {1, 1, 1, 1}, cases[i].Sprite, cases[i].Fill, cases[i].Amount));
+        const glm::vec2 origin = cellOrigin(i) + glm::vec2(3);
+        ui.AddQuad(Quad(origin, origin + glm::vec2(kSize), {1, 1, 1, 1}, cases[i].Sprite, cases[i].Fill, cases[i].Amount));
     }
     const Image image = RenderToPng("sprites");
     for (size_t i = 0; i < cases.size(); ++i) {
-        const glm::vec2 origin = cellOrigin(i) + glm::vec2(5);
+        const glm::vec2 origin = cellOrigin(i) + glm::vec2(3);
         const std::string name = (cases[i].Sprite.empty() ? "plain" : cases[i].Sprite) + " fill " +
                                  std::to_string(static_cast<int>(cases[i].Fill)) + " amount " + std::to_string(cases[i].Amount);
         for (const glm::vec2 point : cases[i].Filled) {
-            EXPECT_GT(image.At(origin + point * 80.0f).g, 200) << name << " at " << point.x << "," << point.y;
+            EXPECT_GT(image.At(origin + point * kSize).g, 200) << name << " at " << point.x << "," << point.y;
         }
         for (const glm::vec2 point : cases[i].Clear) {
-            EXPECT_LT(image.At(origin + point * 80.0f).g, 30) << name << " at " << point.x << "," << point.y;
+            EXPECT_LT(image.At(origin + point * kSize).g, 30) << name << " at " << point.x << "," << point.y;
         }
     }
+}
+
+// Icons come from the icon font through the glyph atlas: each fits inside its quad and covers a
+// good part of it; an icon the font lacks draws the quad's shape instead.
+TEST_F(GlRenderTest, IconGlyphsFitTheirQuads) {
+    if (!backend->HasIcons()) GTEST_SKIP() << "no icon font installed";
+    system->Settings().Sky = SkyMode::SolidColour;
+    system->Settings().SkyColour = {0, 0, 0, 1};
+    const std::vector<uint32_t> icons = {0xf04c, 0xf013, 0xf023, 0xf04b, 0xf03d, 0xf084, 0xf219, 0xf1b2};
+    constexpr float kCell = 64.0f;
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const glm::vec2 origin(static_cast<float>(i % 4) * kCell + 4.0f, static_cast<float>(i / 4) * kCell + 4.0f);
+        UiQuad quad = Quad(origin, origin + glm::vec2(56.0f), {1, 1, 1, 1});
+        quad.icon = icons[i];
+        ui.AddQuad(quad);
+    }
+    UiQuad missing = Quad({4, 200}, {60, 256}, {1, 1, 1, 1}, "Circle");
+    missing.icon = 0xf8fe;
+    ui.AddQuad(missing);
+    const Image image = RenderToPng("icons");
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const int x0 = static_cast<int>(i % 4) * 64, y0 = static_cast<int>(i / 4) * 64;
+        int lit = 0;
+        for (int y = y0; y < y0 + 64; ++y) {
+            for (int x = x0; x < x0 + 64; ++x) {
+                const bool inside = x >= x0 + 3 && x <= x0 + 61 && y >= y0 + 3 && y <= y0 + 61;
+                if (image.At(x, y).g > 128) {
+                    ++lit;
+                    EXPECT_TRUE(inside) << "icon " << std::hex << icons[i] << " spills out at " << std::dec << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(lit, 56 * 56 / 5) << "icon " << std::hex << icons[i];
+    }
+    EXPECT_GT(image.At(32, 228).g, 200) << "the shape stands in for a missing icon";
+}
+
+// A text's rim is drawn in its outline colour just outside the glyphs, so white text stays
+// readable over white.
+TEST_F(GlRenderTest, OutlinedTextKeepsADarkRimOverALightBackground) {
+    system->Settings().Sky = SkyMode::SolidColour;
+    system->Settings().SkyColour = {1, 1, 1, 1};
+    UiText text = Text({0, 100}, {270, 200}, "IIII", 80, {1, 1, 1, 1});
+    text.outlineColour = {0, 0, 0, 1};
+    text.outlineWidth = 0.1f;
+    ui.AddText(text);
+    const Image image = RenderToPng("outline");
+    int dark = 0;
+    for (int y = 100; y < 200; ++y) {
+        for (int x = 0; x < kWidth; ++x) dark += Brightness(image.At(x, y)) < 120;
+    }
+    EXPECT_GT(dark, 400) << "no rim around the glyphs";
 }
 
 // The vignette is drawn apart from the other sprites (a ring of its own program): the same
