@@ -49,13 +49,15 @@ void ComboText::Show() {
     if (!IsActiveAndEnabled()) return;
     _resetWait.Stop();
     ++_comboCount;
+    _resetWait = StartSequence(ResetAfterDelay());
+    // One kill is no combo: the count shows from the second kill in a row.
+    if (_comboCount < kFirstShownCount) return;
     if (engine::Entity* content = _content.Get()) {
         content->SetActive(false);
         content->SetActive(true);
     }
     WriteText();
     PlayAppear();
-    _resetWait = StartSequence(ResetAfterDelay());
 }
 
 void ComboText::Hide() {

@@ -19,6 +19,7 @@ namespace game {
 // the combo. It sits on a holder above the label, so hiding the label leaves it running.
 class ComboText : public engine::Component {
 public:
+    static constexpr int kFirstShownCount = 2;
     std::string ComboTerm = "COMBO";
     float DelayToReset = 5.0f;  // seconds of game time
     float AppearSeconds = 0.25f;  // real seconds of the pop-in

@@ -42,15 +42,16 @@ TEST_F(FightTextsTest, KillsInQuickSuccessionCountUpAndAPauseStartsOver) {
     EXPECT_FALSE(combo->IsShown());
     struct Case {
         double waitBefore;  // seconds of game time since the previous kill
-        const char* shown;
+        const char* shown;  // "": a single kill shows no combo
     };
-    const std::vector<Case> kills = {{0.0, "COMBO x1"}, {2.0, "COMBO x2"}, {4.9, "COMBO x3"}, {6.0, "COMBO x1"},
-                                     {1.0, "COMBO x2"}};
+    const std::vector<Case> kills = {{0.0, ""}, {2.0, "COMBO x2"}, {4.9, "COMBO x3"}, {6.0, ""}, {1.0, "COMBO x2"}};
     for (const Case& kill : kills) {
         ui.Run(kill.waitBefore);
         Kill();
-        EXPECT_TRUE(combo->IsShown()) << kill.shown;
-        EXPECT_EQ(combo->CurrentText(), kill.shown);
+        EXPECT_EQ(combo->IsShown(), *kill.shown != '\0') << kill.shown;
+        if (*kill.shown) {
+            EXPECT_EQ(combo->CurrentText(), kill.shown);
+        }
     }
     ui.Run(4.9);
     EXPECT_TRUE(combo->IsShown());
@@ -61,11 +62,12 @@ TEST_F(FightTextsTest, KillsInQuickSuccessionCountUpAndAPauseStartsOver) {
 
 TEST_F(FightTextsTest, TheResetWaitRunsOnGameTimeSoSlowMotionStretchesIt) {
     Kill();
+    Kill();
     ui.world.GetTime().SetTimeScale(0.5f);
     ui.Run(6.0);  // three seconds of game time
     EXPECT_TRUE(combo->IsShown());
     Kill();
-    EXPECT_EQ(combo->CurrentText(), "COMBO x2");
+    EXPECT_EQ(combo->CurrentText(), "COMBO x3");
 }
 
 TEST_F(FightTextsTest, KillsWhileTheScreenIsClosedDoNotCountAndClosingItEndsTheCombo) {
@@ -85,7 +87,9 @@ TEST_F(FightTextsTest, KillsWhileTheScreenIsClosedDoNotCountAndClosingItEndsTheC
     EXPECT_FALSE(combo->IsShown());
     EXPECT_FALSE(praise->IsShown());
     Kill();
-    EXPECT_EQ(combo->CurrentText(), "COMBO x1");
+    EXPECT_FALSE(combo->IsShown());
+    Kill();
+    EXPECT_EQ(combo->CurrentText(), "COMBO x2");
 }
 
 TEST_F(FightTextsTest, ASwitchOfLanguageKeepsTheCountAndTranslatesTheWords) {
