@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/base/EventManager.h"
 #include "game/core/camera/CameraBrain.h"
+#include "game/core/camera/GameplayFraming.h"
 #include "game/core/camera/VirtualCamera.h"
 #include "game/services/config/RemoteConfigs.h"
 
@@ -100,6 +101,9 @@ void CameraController::BuildCameras() {
     }
     _cameraABTest1 = &MakeCamera("GameplayABTest1VC", _settings.GameplayABTest1);
     _cameraABTest2 = &MakeCamera("GameplayABTest2VC", _settings.GameplayABTest2);
+    for (VirtualCamera* gameplay : {_cameras[IndexOf(CameraType::Gameplay)].Get(), _cameraABTest1.Get(), _cameraABTest2.Get()}) {
+        gameplay->GetEntity().AddComponent<GameplayFraming>().Settings = _settings.Framing;
+    }
     _cameraABTest1->SetPriority(kUnusedPriority);
     _cameraABTest2->SetPriority(kUnusedPriority);
     _shopCamera = &MakeExtraCamera("ShopCamera");

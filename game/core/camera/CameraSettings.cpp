@@ -79,6 +79,27 @@ void ReadNoise(const engine::ContentNode& node, NoiseProfile& noise) {
     noise.RotationAmplitudeDegrees = node.Vec3("rotationAmplitudeDegrees", noise.RotationAmplitudeDegrees);
 }
 
+float Fraction(const engine::ContentNode& node, std::string_view key, float fallback) {
+    const float value = node.Number(key, fallback);
+    if (value < 0.0f || value >= 0.45f) node.Member(key).Fail("expected a fraction of the screen from 0 to under 0.45");
+    return value;
+}
+
+void ReadFraming(const engine::ContentNode& node, FramingSettings& framing) {
+    node.RequireOnly({"safeArea", "minDistance", "maxDistance", "seconds"});
+    if (auto safe = node.Find("safeArea")) {
+        safe->RequireOnly({"left", "right", "top", "bottom"});
+        framing.SafeLeft = Fraction(*safe, "left", framing.SafeLeft);
+        framing.SafeRight = Fraction(*safe, "right", framing.SafeRight);
+        framing.SafeTop = Fraction(*safe, "top", framing.SafeTop);
+        framing.SafeBottom = Fraction(*safe, "bottom", framing.SafeBottom);
+    }
+    framing.MinDistance = Positive(node, "minDistance", framing.MinDistance);
+    framing.MaxDistance = Positive(node, "maxDistance", framing.MaxDistance);
+    if (framing.MaxDistance < framing.MinDistance) node.Member("maxDistance").Fail("expected at least minDistance");
+    framing.Seconds = NotNegative(node, "seconds", framing.Seconds);
+}
+
 }  // namespace
 
 std::string_view ToString(CameraType type) {
@@ -101,7 +122,7 @@ float CameraSettings::BlendSeconds(CameraType from, CameraType to) const {
 }
 
 CameraSettings CameraSettings::Read(const engine::ContentNode& root) {
-    root.RequireOnly({"defaultBlendSeconds", "blends", "zoom", "noise", "nearClip", "farClip", "cameras"});
+    root.RequireOnly({"defaultBlendSeconds", "blends", "zoom", "noise", "nearClip", "farClip", "cameras", "framing"});
     CameraSettings settings;
     settings.DefaultBlendSeconds = NotNegative(root, "defaultBlendSeconds", settings.DefaultBlendSeconds);
     if (auto blends = root.Find("blends")) {
@@ -116,6 +137,7 @@ CameraSettings CameraSettings::Read(const engine::ContentNode& root) {
     settings.FarClip = Positive(root, "farClip", settings.FarClip);
     if (settings.FarClip <= settings.NearClip) root.Member("farClip").Fail("expected a distance beyond nearClip");
     if (auto cameras = root.Find("cameras")) ReadCameras(*cameras, settings);
+    if (auto framing = root.Find("framing")) ReadFraming(*framing, settings.Framing);
     return settings;
 }
 

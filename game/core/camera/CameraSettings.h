@@ -2,6 +2,7 @@
 
 #include "game/core/CameraType.h"
 #include "game/core/camera/CameraNoise.h"
+#include "game/core/camera/GameplayFraming.h"
 
 #include <glm/glm.hpp>
 
@@ -52,6 +53,8 @@ struct CameraSettings {
     std::array<VirtualCameraSettings, 6> Cameras;  // by CameraType
     VirtualCameraSettings GameplayABTest1;
     VirtualCameraSettings GameplayABTest2;
+    // How the gameplay cameras place themselves around the fight.
+    FramingSettings Framing;
 
     const VirtualCameraSettings& Camera(CameraType type) const { return Cameras[static_cast<size_t>(type)]; }
     float BlendSeconds(CameraType from, CameraType to) const;

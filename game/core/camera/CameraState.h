@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <optional>
+
 namespace game {
 
 // Where a virtual camera puts the main camera and with what lens.
@@ -11,8 +13,12 @@ struct CameraState {
     glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
     float FieldOfView = 60.0f;  // vertical, degrees
     float OrthographicSize = 5.0f;  // half the view's height, world units
+    // The point the camera aims at, when it aims at a target.
+    std::optional<glm::vec3> Focus;
 
-    // weight 0 gives from, 1 gives to; rotations take the shortest way.
+    // weight 0 gives from, 1 gives to; rotations take the shortest way. When both aim at a point,
+    // the blend aims at the blend of the two points instead, so what both show stays in view
+    // (a turn of the rotations alone swings the view away from the hero half-way).
     static CameraState Blend(const CameraState& from, const CameraState& to, float weight);
 };
 

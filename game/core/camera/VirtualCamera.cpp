@@ -82,7 +82,8 @@ CameraState VirtualCamera::ComputeState(float seconds) {
     }
     state.Rotation = own.Rotation();
     if (engine::Entity* lookAt = LookAt()) {
-        state.Rotation = Aim(state.Position, lookAt->GetTransform().Position() + LookAtOffset, state.Rotation);
+        state.Focus = lookAt->GetTransform().Position() + LookAtOffset;
+        state.Rotation = Aim(state.Position, *state.Focus, state.Rotation);
     }
     return state;
 }

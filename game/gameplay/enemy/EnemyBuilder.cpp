@@ -15,6 +15,7 @@
 #include "game/gameplay/enemy/EnemyBodyPartController.h"
 #include "game/gameplay/enemy/EnemyBomber.h"
 #include "game/gameplay/enemy/EnemyFacade.h"
+#include "game/core/camera/FramingTarget.h"
 #include "game/gameplay/enemy/EnemyFightLoop.h"
 #include "game/gameplay/enemy/EnemyHealthController.h"
 #include "game/gameplay/enemy/EnemyInitializer.h"
@@ -150,6 +151,7 @@ engine::Entity& EnemyBuilder::Build(engine::Scene& scene, engine::Transform* par
 
     auto& health = root.AddComponent<EnemyHealthController>();
     health.SetMaxHealth(settings.Health);
+    health.Title = settings.Title;
     HealthBarUI& bar = HealthBarUI::Build(
         scene, &root.GetTransform(), {.Size = settings.BarSize * settings.Scale, .FillColour = settings.BarFill, .BackColour = settings.BarBack});
     const glm::vec3 barOffset = settings.BarOffset * settings.Scale;
@@ -171,6 +173,15 @@ engine::Entity& EnemyBuilder::Build(engine::Scene& scene, engine::Transform* par
     facade.SetDamageEffect(root.GetComponent<DamageFlashGroup>());
     facade.SetBounty(settings.Bounty);
     facade.SetParticleSystemsColor(settings.BloodColour);
+    // The gameplay camera keeps the body, its health bar included, in view until it dies.
+    auto& framing = humanoid.Hip().Entity->AddComponent<FramingTarget>();
+    framing.Above = (settings.BarOffset.y + 0.2f) * settings.Scale;
+    framing.Below = 1.05f * settings.Scale;
+    framing.Side = 0.45f * settings.Scale;
+    framing.InFrame = [facadeRef = engine::Ref<EnemyFacade>(facade)] {
+        const EnemyFacade* alive = facadeRef.Get();
+        return alive && !alive->IsDead();
+    };
 
     FightPose* pose = nullptr;
     if (!settings.Pose.empty() || settings.Fight) {
@@ -368,6 +379,10 @@ void EnemyBuilder::BuildOverlay(engine::Scene& scene, engine::Entity& root, cons
     text.Value = "100";
     text.FontSize = 72.0f;
     text.Colour = {1.0f, 0.9f, 0.25f, 1.0f};
+    // The points float over the scene: a dark rim and shadow keep them readable on sand and ice.
+    text.OutlineColour = {0.12f, 0.04f, 0.0f, 0.92f};
+    text.OutlineWidth = 0.1f;
+    text.ShadowOffset = {0.0f, 0.06f};
     points.AddComponent<ScreenFollower>().SetTarget(humanoid.Limb(HumanoidBuilder::kHead).Entity->GetTransform(),
                                                     glm::vec3(0.0f, 0.35f * settings.Scale, 0.0f));
     built.Points = &points.AddComponent<PointsLabel>();

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include <string>
+
 namespace game {
 
 class GameSaveManager;
@@ -16,6 +18,9 @@ public:
     static constexpr float kDefaultMaxHealth = 100.0f;
 
     void Construct(GameStateManager& gameStateManager, GameSaveManager& gameSaveManager);
+
+    // A boss's name for the boss bar; empty for the others.
+    std::string Title;
 
     float MaxHealth() const { return _maxHealth; }
     float CurrentHealth() const { return _currentHealth; }

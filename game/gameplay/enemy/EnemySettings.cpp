@@ -184,6 +184,9 @@ EnemyBombSettings ReadBomb(const engine::ContentNode& node) {
     return bomb;
 }
 
+// Canvas units of the 1080 x 1920 reference screen: a bar stays readable on a phone.
+constexpr float kMinBarHeight = 12.0f;
+
 void ReadHealthBar(const engine::ContentNode& node, EnemySettings& enemy) {
     node.RequireOnly({"offset", "size", "fill", "back"});
     enemy.BarOffset = node.Vec3("offset", enemy.BarOffset);
@@ -191,7 +194,9 @@ void ReadHealthBar(const engine::ContentNode& node, EnemySettings& enemy) {
         const std::vector<engine::ContentNode> values = size->Elements();
         if (values.size() != 2) size->Fail("expected [width, height]");
         enemy.BarSize = {static_cast<float>(values[0].AsNumber()), static_cast<float>(values[1].AsNumber())};
-        if (enemy.BarSize.x <= 0.0f || enemy.BarSize.y <= 0.0f) size->Fail("a size must be above 0");
+        if (enemy.BarSize.x <= 0.0f || enemy.BarSize.y < kMinBarHeight) {
+            size->Fail("expected a width above 0 and a height of at least 12 (canvas units: 6 pixels on a 540 x 960 screen)");
+        }
     }
     enemy.BarFill = node.Colour("fill", enemy.BarFill);
     enemy.BarBack = node.Colour("back", enemy.BarBack);
@@ -246,9 +251,10 @@ void ReadPose(const engine::ContentNode& node, EnemySettings& enemy) {
 
 EnemySettings EnemySettings::Read(const engine::ContentNode& node, const std::string& name) {
     node.RequireOnly({"kind", "body", "extraLimbs", "scale", "colours", "bloodColour", "health", "bounty", "strike", "parts",
-                      "healthBar", "weapons", "fists", "fight", "ranged", "bomb", "pose"});
+                      "healthBar", "weapons", "fists", "fight", "ranged", "bomb", "pose", "title"});
     EnemySettings enemy;
     enemy.Name = name;
+    enemy.Title = node.String("title", enemy.Title);
     enemy.Kind = ReadKind(node.Member("kind"));
     enemy.Body = node.String("body", enemy.Body);
     enemy.BodyParameters = ReadBody(node.Find("body").value_or(node), enemy.Body);

@@ -119,8 +119,10 @@ struct EnemySettings {
     float DamageApplyDelay = 0.25f;
     float DestroyDelay = 3.0f;
     std::vector<EnemyPartSettings> Parts;
+    // A boss's name (a translation key) for the boss bar across the top of the screen; empty: no boss bar.
+    std::string Title;
     glm::vec3 BarOffset{0.0f, 1.0f, 0.0f};
-    glm::vec2 BarSize{0.7f, 0.07f};
+    glm::vec2 BarSize{120.0f, 16.0f};  // canvas units of the reference screen
     glm::vec4 BarFill{0.9f, 0.25f, 0.2f, 1.0f};
     glm::vec4 BarBack{0.1f, 0.1f, 0.1f, 1.0f};
     std::vector<EnemyWeaponSettings> Weapons;

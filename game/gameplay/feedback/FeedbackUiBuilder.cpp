@@ -14,6 +14,10 @@
 #include "game/gameplay/feedback/ComboText.h"
 #include "game/gameplay/feedback/FeedbackSettings.h"
 #include "game/gameplay/feedback/SlowMoText.h"
+#include "game/gameplay/enemy/BossHealthHud.h"
+#include "game/gameplay/player/DragHint.h"
+#include "game/persistence/GameSaveManager.h"
+#include "game/gameplay/player/HeroHealthHud.h"
 #include "game/gameplay/rage/RageModeButton.h"
 #include "game/gameplay/rage/RageModeController.h"
 #include "game/ui/currency/CurrencyAnimator.h"
@@ -81,6 +85,70 @@ void FeedbackUiBuilder::Build(UiFactory& factory) {
     BuildFightTexts(factory);
     BuildCurrencyBar(factory);
     BuildRageMode(factory);
+    BuildHealthHud(factory);
+    BuildDragHint(factory);
+}
+
+void FeedbackUiBuilder::BuildDragHint(UiFactory& factory) {
+    engine::Scene& scene = factory.GetScene();
+    GameplayScreen* hud = scene.FindFirstOfType<GameplayScreen>(true);
+    engine::Transform* found = hud ? hud->GetTransform().Find("Content") : nullptr;
+    if (!found) return;
+    const UiStyle& style = factory.Style();
+    engine::Entity& holder = factory.Rect(found->GetEntity(), "DragHint", UiPlacement::Fill());
+    engine::Entity& content = factory.Rect(holder, "DragHintContent", UiPlacement::Fill());
+    factory.Label(content, "DragHintText", "Drag to swing", UiPlacement::At({0.5f, 0.3f}, {900.0f, 120.0f}),
+                  style.HeaderFontSize, style.TextColour);
+    engine::Entity& track = factory.Panel(content, "DragHintTrack", UiPlacement::At({0.5f, 0.22f}, {600.0f, 14.0f}),
+                                          glm::vec4(1.0f, 1.0f, 1.0f, 0.35f));
+    engine::Entity& hand = factory.Panel(content, "DragHintHand", UiPlacement::At({0.5f, 0.22f}, {150.0f, 150.0f}, {0.0f, -70.0f}),
+                                         style.TextColour, "Icons/Hand");
+    for (engine::Entity* part : {&track, &hand}) part->GetComponent<engine::Image>()->RaycastTarget = false;
+    holder.AddComponent<DragHint>().SetParts(content, hand);
+}
+
+void FeedbackUiBuilder::BuildHealthHud(UiFactory& factory) {
+    engine::Scene& scene = factory.GetScene();
+    GameplayScreen* hud = scene.FindFirstOfType<GameplayScreen>(true);
+    engine::Transform* found = hud ? hud->GetTransform().Find("Content") : nullptr;
+    if (!found) {
+        engine::Log::Warning("the gameplay screen has no place for the health bars");
+        return;
+    }
+    engine::Entity& content = found->GetEntity();
+    const UiStyle& style = factory.Style();
+    const glm::vec4 back = style.PanelColour;
+    const float top = style.Margin + style.TopBarHeight + 30.0f;
+
+    // The hero's health: a heart and a bar under the coin counter.
+    engine::Entity& hero = factory.Rect(content, "HeroHealth", UiPlacement{{0, 1}, {0, 1}, {0, 1}, {style.Margin, -top}, {380.0f, 84.0f}});
+    engine::Entity& heroBar = factory.Panel(hero, "HeroHealthBack", UiPlacement{{0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {60.0f, 0}, {-60.0f, 46.0f}}, back);
+    engine::Entity& heroFill = factory.Panel(heroBar, "HeroHealthFill", UiPlacement::Fill(6.0f), glm::vec4(0.35f, 0.85f, 0.35f, 1.0f));
+    engine::Entity& heroFlash = factory.Panel(heroBar, "HeroHealthFlash", UiPlacement::Fill(), glm::vec4(1.0f, 0.35f, 0.3f, 0.0f));
+    engine::Entity& heroAmount = factory.Label(heroBar, "HeroHealthAmount", "100", UiPlacement::Fill(), style.SmallFontSize, style.TextColour);
+    engine::Entity& heart = factory.Panel(hero, "HeroHealthHeart", UiPlacement{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {84.0f, 84.0f}},
+                                          glm::vec4(0.95f, 0.25f, 0.3f, 1.0f), "Icons/Heart");
+    auto& heroFillImage = *heroFill.GetComponent<engine::Image>();
+    heroFillImage.Fill = engine::FillMethod::Horizontal;
+    hero.AddComponent<HeroHealthHud>().SetParts(heroFillImage, *heroFlash.GetComponent<engine::Image>(),
+                                                *heroAmount.GetComponent<engine::Text>(), heart.GetTransform());
+
+    // The boss bar: across the top under the level's name, with the boss's name on it.
+    engine::Entity& bossHolder = factory.Rect(content, "BossHealth", UiPlacement::TopBand(top + 112.0f, 76.0f, 70.0f));
+    engine::Entity& boss = factory.Rect(bossHolder, "BossHealthContent", UiPlacement::Fill());
+    engine::Entity& bossBar = factory.Panel(boss, "BossHealthBack", UiPlacement{{0, 0}, {1, 1}, {0.5f, 0.5f}, {40.0f, 0}, {-80.0f, 0}}, back);
+    engine::Entity& bossFill = factory.Panel(bossBar, "BossHealthFill", UiPlacement::Fill(7.0f), glm::vec4(0.78f, 0.16f, 0.55f, 1.0f));
+    engine::Entity& bossName = factory.Label(bossBar, "BossHealthName", "", UiPlacement::Fill(), style.SmallFontSize, style.TextColour);
+    factory.Panel(boss, "BossHealthSkull", UiPlacement{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {92.0f, 92.0f}},
+                  glm::vec4(0.95f, 0.92f, 0.85f, 1.0f), "Icons/Boss");
+    auto& bossFillImage = *bossFill.GetComponent<engine::Image>();
+    bossFillImage.Fill = engine::FillMethod::Horizontal;
+    bossHolder.AddComponent<BossHealthHud>().SetParts(boss, bossFillImage, *bossName.GetComponent<engine::Text>());
+    for (engine::Image* image : content.GetComponentsInChildren<engine::Image>(true)) {
+        if (image->GetEntity().Name().rfind("HeroHealth", 0) == 0 || image->GetEntity().Name().rfind("BossHealth", 0) == 0) {
+            image->RaycastTarget = false;
+        }
+    }
 }
 
 void FeedbackUiBuilder::BuildRageMode(UiFactory& factory) {

@@ -6,6 +6,7 @@
 #include "game/core/CameraController.h"
 #include "game/core/GameStateManager.h"
 #include "game/core/camera/CameraFollowTarget.h"
+#include "game/core/camera/FramingTarget.h"
 #include "game/gameplay/enemy/DamageFlashGroup.h"
 #include "game/gameplay/level/DamageEffectCharacter.h"
 #include "game/gameplay/player/CoinUpgradeAnimation.h"
@@ -160,6 +161,11 @@ engine::Entity& HeroBuilder::Build(engine::Scene& scene, engine::Transform* pare
 
     // The cameras of the menu, the fight and the level's end follow the hero's body.
     humanoid.Hip().Entity->AddComponent<CameraFollowTarget>();
+    // The fight's framing keeps the hero, its raised weapon and its health bar in view.
+    auto& framing = humanoid.Hip().Entity->AddComponent<FramingTarget>();
+    framing.Above = settings.BarOffset.y + 0.25f;
+    framing.Below = 1.05f;
+    framing.Side = 0.7f;
 
     BuildSkins(scene, root, weapon, humanoid, body, settings);
     BuildEffects(scene, root, weapon, humanoid, settings);

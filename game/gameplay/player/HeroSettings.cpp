@@ -67,8 +67,9 @@ void ReadHealth(const engine::ContentNode& node, HeroSettings& hero) {
         hero.BarOffset = bar->Vec3("offset", hero.BarOffset);
         if (std::optional<engine::ContentNode> size = bar->Find("size")) {
             const std::vector<engine::ContentNode> sides = size->Elements();
-            if (sides.size() != 2 || sides[0].AsNumber() <= 0.0 || sides[1].AsNumber() <= 0.0) {
-                size->Fail("expected a width and a height above 0");
+            // Canvas units of the 1080 x 1920 reference screen: 12 is 6 pixels on a 540 x 960 screen.
+            if (sides.size() != 2 || sides[0].AsNumber() <= 0.0 || sides[1].AsNumber() < 12.0) {
+                size->Fail("expected a width above 0 and a height of at least 12 (canvas units)");
             }
             hero.BarSize = {static_cast<float>(sides[0].AsNumber()), static_cast<float>(sides[1].AsNumber())};
         }

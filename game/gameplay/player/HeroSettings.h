@@ -80,7 +80,7 @@ struct HeroSettings {
 
     float BaseMaxHealth = 100.0f;
     glm::vec3 BarOffset{0.0f, 1.0f, 0.0f};
-    glm::vec2 BarSize{0.8f, 0.08f};
+    glm::vec2 BarSize{130.0f, 18.0f};  // canvas units of the reference screen
     glm::vec4 BarFill{0.3f, 0.85f, 0.3f, 1.0f};
     glm::vec4 BarBack{0.1f, 0.1f, 0.1f, 1.0f};
 
