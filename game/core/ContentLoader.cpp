@@ -9,6 +9,7 @@
 #include "game/core/level/LevelBuilder.h"
 #include "game/core/level/LevelFacade.h"
 #include "game/core/level/LevelFileReader.h"
+#include "game/ui/loading/LevelTransitionScreen.h"
 #include "game/ui/loading/LoadingCanvas.h"
 
 namespace game {
@@ -153,11 +154,24 @@ engine::Sequence ContentLoader::LoadEnvironment(LevelFacade* levelFacade) {
     if (!scene) co_return;
     if (_loadedEnvironment) _loadedEnvironment->Destroy();
     EnvironmentBuilder::ApplyLook(GetWorld(), environment);
+    PaintCurtains(environment);
     try {
         _loadedEnvironment = EnvironmentBuilder::Build(environment, *record, *scene, _contentParentTransform);
     } catch (const std::exception& error) {
         engine::Log::Error("Environment [{}] could not be built: {}", record->EnvironmentPrefab, error.what());
     }
+}
+
+// The level transition wipes in the colours of the world it closes over: sky above, ground below.
+void ContentLoader::PaintCurtains(const EnvironmentFile& environment) {
+    LevelTransitionScreen* transition = _loadingCanvas ? _loadingCanvas->GetLevelTransitionScreen() : nullptr;
+    if (!transition) return;
+    glm::vec4 sky = environment.Sky ? environment.Sky->Colour : glm::vec4(0.4f, 0.6f, 0.9f, 1.0f);
+    glm::vec4 ground = environment.Geometry.empty() ? sky : environment.Geometry.front().Colour;
+    for (const EnvironmentBox& box : environment.Geometry) {
+        if (box.Name == "Ground") ground = box.Colour;
+    }
+    transition->SetCurtainColours(sky, ground);
 }
 
 engine::Scene* ContentLoader::ContentScene() const {

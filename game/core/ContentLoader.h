@@ -12,6 +12,7 @@ namespace game {
 
 class LevelManager;
 class LevelFacade;
+struct EnvironmentFile;
 class LoadingCanvas;
 
 // Loads the game scene once, then swaps levels and their environments inside it behind the
@@ -63,6 +64,7 @@ private:
     double Now() const;
     // Where levels and environments are made: the content parent's scene, else the game scene.
     engine::Scene* ContentScene() const;
+    void PaintCurtains(const EnvironmentFile& environment);
 
     engine::AssetLoader _assets;
     LevelManager* _levelManager = nullptr;

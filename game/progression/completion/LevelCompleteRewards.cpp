@@ -42,6 +42,8 @@ void LevelCompleteRewards::SetParts(const Parts& parts) {
     _coinsOnRewardButton = parts.CoinsOnRewardButton;
     _coinsOnBaseButton = parts.CoinsOnBaseButton;
     _rewardButtonMultiplierTMP = parts.RewardButtonMultiplierTMP;
+    _collectedText = parts.CollectedText;
+    _multiplierText = parts.MultiplierText;
     _skinProgression = parts.SkinProgression;
     _barPointer = parts.BarPointer;
 }
@@ -147,12 +149,14 @@ void LevelCompleteRewards::InteractableBtnsFalse() {
     SetInteractable(_nextLevelButton.Get(), false);
 }
 
+// The screen reads as a sum: the coins collected, the multiplier, and on the claim button the total
+// the player ends with (the collected coins are already in the balance; the claim adds the rest).
 void LevelCompleteRewards::UpdateRewardButtonUI() {
     const double earned = GetCoinsCollectedOnLevel(CurrencyType::Soft);
-    if (engine::Text* text = _coinsOnRewardButton.Get()) {
-        text->Value = fmt::format("{}", earned * (_rewardButtonMultiplier - 1));
-    }
+    if (engine::Text* text = _coinsOnRewardButton.Get()) text->Value = fmt::format("{}", earned * _rewardButtonMultiplier);
     if (engine::Text* text = _coinsOnBaseButton.Get()) text->Value = fmt::format("{}", earned);
+    if (engine::Text* text = _collectedText.Get()) text->Value = fmt::format("{}", earned);
+    if (engine::Text* text = _multiplierText.Get()) text->Value = fmt::format("x{}", _rewardButtonMultiplier);
     TranslateClaim();
 }
 

@@ -40,6 +40,8 @@ public:
         engine::Text* CoinsOnRewardButton = nullptr;
         engine::Text* CoinsOnBaseButton = nullptr;
         engine::Text* RewardButtonMultiplierTMP = nullptr;
+        engine::Text* CollectedText = nullptr;  // the coins the level brought
+        engine::Text* MultiplierText = nullptr;  // "x3", the pointer's zone
         game::SkinProgression* SkinProgression = nullptr;
         game::BarPointer* BarPointer = nullptr;
     };
@@ -106,6 +108,8 @@ private:
     engine::Ref<engine::Text> _coinsOnRewardButton;
     engine::Ref<engine::Text> _coinsOnBaseButton;
     engine::Ref<engine::Text> _rewardButtonMultiplierTMP;
+    engine::Ref<engine::Text> _collectedText;
+    engine::Ref<engine::Text> _multiplierText;
 
     int _rewardButtonMultiplier = 2;
     double _coinsOnStartLevel = 0.0;

@@ -70,9 +70,33 @@ UIFade& AddQuietFade(UiFactory& factory, engine::Entity& entity) {
     return fade;
 }
 
-void AddAdIcon(UiFactory& factory, engine::Entity& button, const std::string& name) {
-    Decoration(factory, button, name, {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-18.0f, -18.0f}, {84.0f, 84.0f}},
-               factory.Style().TitleColour, "Ring");
+// The badge of a button that plays a video first.
+engine::Entity& AddAdIcon(UiFactory& factory, engine::Entity& button, const std::string& name) {
+    engine::Entity& badge = Decoration(factory, button, name, {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-18.0f, -18.0f}, {92.0f, 92.0f}},
+                                       factory.Style().TitleColour, "Circle");
+    Decoration(factory, badge, name + "Video", UiPlacement::Fill(18.0f), glm::vec4(0.12f, 0.12f, 0.16f, 1.0f), "Icons/Video");
+    return badge;
+}
+
+// A row of an icon and an amount (and a word before them when given), centred in its parent.
+engine::Entity& AmountRow(UiFactory& factory, engine::Entity& parent, const std::string& name, const UiPlacement& placement,
+                          std::string_view word, const std::string& icon, float fontSize) {
+    const UiStyle& style = factory.Style();
+    engine::Entity& row = factory.Rect(parent, name, placement);
+    const bool worded = !word.empty();
+    if (worded) {
+        engine::Entity& label = factory.Label(row, name + "Word", word, {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {-10.0f, 0}, {0, 0}},
+                                              fontSize, style.TextColour);
+        Get<engine::Text>(label).Align = engine::TextAlign::Right;
+    }
+    const float iconX = worded ? 0.5f : 0.3f;
+    Decoration(factory, row, name + "Icon", {{iconX, 0.5f}, {iconX, 0.5f}, {0, 0.5f}, {10.0f, 0}, glm::vec2(fontSize * 1.3f)},
+               icon == "Icons/Block" ? style.BlockColour : style.CoinColour, icon);
+    engine::Entity& amount = factory.Label(row, name + "Text", "0",
+                                           {{iconX, 0}, {1, 1}, {0, 0.5f}, {fontSize * 1.3f + 24.0f, 0}, {-(fontSize * 1.3f + 24.0f), 0}},
+                                           fontSize, style.TextColour);
+    Get<engine::Text>(amount).Align = engine::TextAlign::Left;
+    return row;
 }
 
 PopupRewardScreen& BuildRewardPopup(UiFactory& factory, engine::Entity& parent, const std::string& name,
@@ -84,11 +108,13 @@ PopupRewardScreen& BuildRewardPopup(UiFactory& factory, engine::Entity& parent, 
     engine::Entity& panel =
         factory.Panel(root, name + "Panel", UiPlacement::At({0.5f, 0.5f}, {860.0f, 1000.0f}), style.PanelColour);
     UIScale& panelPop = factory.AddScale(panel);
-    engine::Entity& icon = Decoration(factory, panel, name + "Icon", TopCentre(90.0f, {380.0f, 380.0f}), glm::vec4(1.0f),
-                                      "Coin");
-    engine::Entity& amountRow = factory.Rect(panel, name + "AmountRow", TopCentre(500.0f, {520.0f, 110.0f}));
+    engine::Entity& title = factory.Label(panel, name + "Title", "", TopCentre(40.0f, {800.0f, 120.0f}), style.HeaderFontSize,
+                                          style.TitleColour);
+    engine::Entity& icon = Decoration(factory, panel, name + "Icon", TopCentre(180.0f, {320.0f, 320.0f}), style.CoinColour,
+                                      "Icons/Coin");
+    engine::Entity& amountRow = factory.Rect(panel, name + "AmountRow", TopCentre(520.0f, {520.0f, 110.0f}));
     engine::Entity& amountIcon = Decoration(factory, amountRow, name + "AmountIcon",
-                                            {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {100.0f, 100.0f}}, glm::vec4(1.0f), "Coin");
+                                            {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {100.0f, 100.0f}}, style.CoinColour, "Icons/Coin");
     engine::Entity& amountText = factory.Label(amountRow, name + "AmountText", "0",
                                                {{0, 0}, {1, 1}, {0.5f, 0.5f}, {60.0f, 0.0f}, {-120.0f, 0.0f}},
                                                style.HeaderFontSize, style.TextColour);
@@ -118,6 +144,7 @@ PopupRewardScreen& BuildRewardPopup(UiFactory& factory, engine::Entity& parent, 
     parts.RewardPopupUIFade = &fade;
     parts.RewardPopupUIScale = &panelPop;
     parts.RewardIcon = &Get<engine::Image>(icon);
+    parts.TitleText = &Get<engine::Text>(title);
     parts.AmountRow = &amountRow;
     parts.AmountText = &Get<engine::Text>(amountText);
     parts.AmountIcon = &Get<engine::Image>(amountIcon);
@@ -129,6 +156,8 @@ PopupRewardScreen& BuildRewardPopup(UiFactory& factory, engine::Entity& parent, 
     popup.SetParts(parts);
     popup.DelayBeforeShowRejectButton = settings.DelayBeforeShowRejectButton;
     popup.IsLevelCompleteScreen = isLevelCompleteScreen;
+    popup.CoinColour = style.CoinColour;
+    popup.BlockColour = style.BlockColour;
     return popup;
 }
 
@@ -226,6 +255,8 @@ void BuildLevelCompleteScreen(UiFactory& factory, engine::Entity& uiRoot, const 
                   style.TitleColour);
 
     engine::Entity& baseUI = factory.Rect(content, "BaseUI", UiPlacement::Fill());
+    engine::Entity& collected = AmountRow(factory, baseUI, "CollectedRow", UiPlacement::At({0.5f, 0.7f}, {800.0f, 120.0f}),
+                                          "Collected", "Icons/Coin", style.HeaderFontSize);
     BarPointer& barPointer = BuildMultiplierBar(factory, baseUI, settings);
     baseUI.SetActive(false);
 
@@ -245,23 +276,32 @@ void BuildLevelCompleteScreen(UiFactory& factory, engine::Entity& uiRoot, const 
     engine::Entity& coinRow = factory.Rect(multiply, "MultiplyCoinRow", {{0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     engine::Entity& coinIcon = Decoration(factory, coinRow, "MultiplyCoinIcon",
                                           {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-110.0f, 0.0f}, {64.0f, 64.0f}},
-                                          glm::vec4(1.0f), "Coin");
+                                          style.CoinColour, "Icons/Coin");
     engine::Entity& coinsOnReward = factory.Label(coinRow, "MultiplyCoinsText", "0",
                                                   {{0.5f, 0}, {0.5f, 1}, {0, 0.5f}, {-60.0f, 0.0f}, {260.0f, 0.0f}},
                                                   style.BodyFontSize, style.TextColour);
     Get<engine::Text>(coinsOnReward).Align = engine::TextAlign::Left;
-    engine::Entity& adIcon = Decoration(factory, multiply, "MultiplyAdIcon",
-                                        {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-18.0f, -18.0f}, {84.0f, 84.0f}}, style.TitleColour, "Ring");
+    engine::Entity& adIcon = AddAdIcon(factory, multiply, "MultiplyAdIcon");
+    engine::Entity& multiplierBadge = Decoration(factory, multiply, "MultiplyBadge",
+                                                 {{0, 1}, {0, 1}, {0.5f, 0.5f}, {24.0f, -18.0f}, {120.0f, 120.0f}},
+                                                 style.TitleColour, "Circle");
+    engine::Entity& multiplierText = factory.Label(multiplierBadge, "MultiplyBadgeText", "x2", UiPlacement::Fill(),
+                                                   style.BodyFontSize, style.TextColour);
     UIScale& multiplyPop = factory.AddScale(multiply);
 
-    engine::Entity& next = factory.TextButton(plane, "NextLevelButton", look.Button, TopCentre(240.0f, {440.0f, 130.0f}),
+    engine::Entity& next = factory.TextButton(plane, "NextLevelButton", look.Button, TopCentre(240.0f, {520.0f, 130.0f}),
                                               style.SecondaryButtonColour,
                                               [rewardsRef] {
                                                   if (rewardsRef) rewardsRef->NextLevelCall();
                                               },
                                               style.SmallFontSize);
-    engine::Entity& coinsOnBase = factory.Label(next, "NextLevelCoinsText", "0", {{1, 0}, {1, 1}, {0, 0.5f}, {24.0f, 0.0f}, {220.0f, 0.0f}},
-                                                style.BodyFontSize, style.CoinColour);
+    // The word on the left half, the coins it keeps (with their icon) on the right, all inside the button.
+    engine::Entity& nextText = next.GetTransform().Find("NextLevelButtonLabel")->GetEntity();
+    UiPlacement{{0, 0}, {0.48f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}.ApplyTo(Get<engine::RectTransform>(nextText));
+    Decoration(factory, next, "NextLevelCoinIcon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}, {56.0f, 56.0f}},
+               style.CoinColour, "Icons/Coin");
+    engine::Entity& coinsOnBase = factory.Label(next, "NextLevelCoinsText", "0", {{0.5f, 0}, {1, 1}, {0, 0.5f}, {70.0f, 0.0f}, {-70.0f, 0.0f}},
+                                                style.BodyFontSize, style.TextColour);
     Get<engine::Text>(coinsOnBase).Align = engine::TextAlign::Left;
     UIScale& nextPop = factory.AddScale(next);
 
@@ -281,6 +321,8 @@ void BuildLevelCompleteScreen(UiFactory& factory, engine::Entity& uiRoot, const 
     rewardParts.CoinsOnRewardButton = &Get<engine::Text>(coinsOnReward);
     rewardParts.CoinsOnBaseButton = &Get<engine::Text>(coinsOnBase);
     rewardParts.RewardButtonMultiplierTMP = &Get<engine::Text>(claimText);
+    rewardParts.CollectedText = &Get<engine::Text>(collected.GetTransform().Find("CollectedRowText")->GetEntity());
+    rewardParts.MultiplierText = &Get<engine::Text>(multiplierText);
     rewardParts.SkinProgression = &skinProgression;
     rewardParts.BarPointer = &barPointer;
     rewards.SetParts(rewardParts);

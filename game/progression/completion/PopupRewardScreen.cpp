@@ -12,6 +12,7 @@
 #include "game/ui/UIFacade.h"
 #include "game/ui/framework/UIFade.h"
 #include "game/ui/framework/UIScale.h"
+#include "game/ui/framework/UiFactory.h"
 #include "game/ui/framework/WidgetCalls.h"
 #include "game/ui/screens/LevelCompleteScreen.h"
 
@@ -25,6 +26,7 @@ void PopupRewardScreen::SetParts(const Parts& parts) {
     _rewardPopupUIFade = parts.RewardPopupUIFade;
     _rewardPopupUIScale = parts.RewardPopupUIScale;
     _rewardIcon = parts.RewardIcon;
+    _titleText = parts.TitleText;
     _amountRow = parts.AmountRow;
     _amountText = parts.AmountText;
     _amountIcon = parts.AmountIcon;
@@ -60,9 +62,15 @@ void PopupRewardScreen::Show(CurrencyType currencyType, double amount, bool isSt
     } else {
         _coinsAmount = amount;
     }
-    if (engine::Image* icon = _amountIcon.Get()) icon->Sprite = blocks ? BlockIcon : CoinIcon;
+    const glm::vec4 tint = blocks ? BlockColour : CoinColour;
+    if (engine::Image* icon = _amountIcon.Get()) {
+        icon->Sprite = blocks ? BlockIcon : CoinIcon;
+        icon->Colour = tint;
+    }
     SetRewardIcon(blocks ? BlockRewardIcon : CoinRewardIcon);
     ShowSkinIcon(nullptr, 0);
+    if (engine::Image* icon = _rewardIcon.Get()) icon->Colour = tint;
+    SetTitle(blocks ? BlocksTitle : CoinsTitle);
     ShowPopup(blocks ? &PopupRewardScreen::MultiplyBlocksCall : &PopupRewardScreen::GetFreeCoinsCall);
 }
 
@@ -73,7 +81,13 @@ void PopupRewardScreen::Show(SkinType skinType, int id, const std::string& skinI
     _skinType = skinType;
     SetRewardIcon(skinIcon);
     ShowSkinIcon(&skinType, id);
+    if (engine::Image* icon = _rewardIcon.Get()) icon->Colour = glm::vec4(1.0f);
+    SetTitle(SkinTitle);
     ShowPopup(&PopupRewardScreen::GetFreeWeaponRewardCall);
+}
+
+void PopupRewardScreen::SetTitle(const std::string& key) {
+    if (engine::Text* text = _titleText.Get()) text->Value = UiFactory::Translate(GetWorld(), key);
 }
 
 void PopupRewardScreen::SetRewardIcon(const std::string& sprite) {

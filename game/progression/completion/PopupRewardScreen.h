@@ -8,6 +8,8 @@
 #include "game/persistence/CurrencyType.h"
 #include "game/persistence/SkinType.h"
 
+#include <glm/glm.hpp>
+
 #include <string>
 
 namespace engine {
@@ -35,6 +37,7 @@ public:
         UIFade* RewardPopupUIFade = nullptr;
         UIScale* RewardPopupUIScale = nullptr;
         engine::Image* RewardIcon = nullptr;
+        engine::Text* TitleText = nullptr;
         engine::Entity* AmountRow = nullptr;
         engine::Text* AmountText = nullptr;
         engine::Image* AmountIcon = nullptr;
@@ -50,10 +53,17 @@ public:
     // Real seconds before the reject button shows.
     float DelayBeforeShowRejectButton = 1.5f;
     // Sprite keys: the small icon of the amount row and the large picture, for coins and for blocks.
-    std::string CoinIcon = "Coin";
-    std::string CoinRewardIcon = "Coin";
-    std::string BlockIcon = "Block";
-    std::string BlockRewardIcon = "Block";
+    std::string CoinIcon = "Icons/Coin";
+    std::string CoinRewardIcon = "Icons/Coin";
+    std::string BlockIcon = "Icons/Block";
+    std::string BlockRewardIcon = "Icons/Block";
+    // The icons' tints for coins and blocks; a skin's picture is drawn untinted.
+    glm::vec4 CoinColour{1.0f, 0.8f, 0.2f, 1.0f};
+    glm::vec4 BlockColour{0.45f, 0.85f, 1.0f, 1.0f};
+    // What the popup offers, over its picture (translation keys).
+    std::string CoinsTitle = "Free coins";
+    std::string BlocksTitle = "Double your blocks";
+    std::string SkinTitle = "A new look";
     // The level-complete screen's instance.
     bool IsLevelCompleteScreen = false;
 
@@ -88,6 +98,7 @@ private:
     void SetRewardIcon(const std::string& sprite);
     // The skin's picture for a skin offer, else none.
     void ShowSkinIcon(const SkinType* skinType, int id);
+    void SetTitle(const std::string& key);
     // A reward that arrives after the popup was turned down is still paid, but hides nothing.
     void HideIfShown();
 
@@ -97,6 +108,7 @@ private:
     engine::Ref<UIFade> _rewardPopupUIFade;
     engine::Ref<UIScale> _rewardPopupUIScale;
     engine::Ref<engine::Image> _rewardIcon;
+    engine::Ref<engine::Text> _titleText;
     engine::Ref<engine::Entity> _amountRow;
     engine::Ref<engine::Text> _amountText;
     engine::Ref<engine::Image> _amountIcon;

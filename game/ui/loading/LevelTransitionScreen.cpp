@@ -34,6 +34,13 @@ void LevelTransitionScreen::SetParts(const Parts& parts) {
 
 void LevelTransitionScreen::OnCreated() { Reset(); }
 
+void LevelTransitionScreen::SetCurtainColours(const glm::vec4& upper, const glm::vec4& lower) {
+    for (auto [curtain, colour] : {std::pair{_upperCurtainNew.Get(), upper}, std::pair{_downCurtainNew.Get(), lower}}) {
+        if (!curtain) continue;
+        if (auto* image = curtain->GetEntity().GetComponent<engine::Image>()) image->Colour = glm::vec4(glm::vec3(colour), 1.0f);
+    }
+}
+
 float LevelTransitionScreen::ScreenHeight() const {
     // The height in canvas units by the last layout; before any layout, the reference screen's.
     if (_transitionScreen && _transitionScreen->HasLayout()) return _transitionScreen->Size().y;

@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/sequence/Sequence.h"
 
+#include <glm/glm.hpp>
+
 #include <vector>
 
 namespace engine {
@@ -42,6 +44,10 @@ public:
     void SetLoadingCanvas(LoadingCanvas& loadingCanvas) { _loadingCanvas = loadingCanvas; }
 
     void OnCreated() override;
+
+    // The curtains' colours: the upper one the sky's, the lower one the ground's, of the
+    // environment the player is in, so the wipe belongs to the world it closes over.
+    void SetCurtainColours(const glm::vec4& upper, const glm::vec4& lower);
 
     // Closes the curtains over ShowDuration.
     void Show();

@@ -70,7 +70,10 @@ TEST(LevelCompleteFlowTest, TheFirstLevelPaysItsCoinsTimesTheMultiplierAtOnceAnd
     EXPECT_FALSE(game.RunUntilPressable("NextLevelButton", 4.0)) << "the multiply button is the only way on";
 
     const int multiplier = Pointer(game).Multiplier();
-    EXPECT_EQ(engine::UiQuery::FindText(game.World(), "MultiplyCoinsText")->Value, fmt::format("{}", 50 * (multiplier - 1)));
+    EXPECT_EQ(engine::UiQuery::FindText(game.World(), "MultiplyCoinsText")->Value, fmt::format("{}", 50 * multiplier))
+        << "the claim shows the total it leaves the player with";
+    EXPECT_EQ(engine::UiQuery::FindText(game.World(), "CollectedRowText", true)->Value, "50");
+    EXPECT_EQ(engine::UiQuery::FindText(game.World(), "MultiplyBadgeText", true)->Value, fmt::format("x{}", multiplier));
     ASSERT_TRUE(game.Press("MultiplyButton"));
     EXPECT_EQ(Rewards(game).RewardButtonMultiplier(), multiplier);
     EXPECT_EQ(Coins(game), 50.0 * multiplier) << "paid on the press";
