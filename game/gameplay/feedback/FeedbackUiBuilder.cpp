@@ -120,8 +120,10 @@ void FeedbackUiBuilder::BuildHealthHud(UiFactory& factory) {
     const glm::vec4 back = style.PanelColour;
     const float top = style.Margin + style.TopBarHeight + 30.0f;
 
-    // The hero's health: a heart and a bar under the coin counter.
-    engine::Entity& hero = factory.Rect(content, "HeroHealth", UiPlacement{{0, 1}, {0, 1}, {0, 1}, {style.Margin, -top}, {380.0f, 84.0f}});
+    // The hero's health: a heart and a bar at the right under the currency bar (the key counter
+    // hangs under the coin counter on the left).
+    engine::Entity& hero =
+        factory.Rect(content, "HeroHealth", UiPlacement{{1, 1}, {1, 1}, {1, 1}, {-style.Margin, -top}, {380.0f, 84.0f}});
     engine::Entity& heroBar = factory.Panel(hero, "HeroHealthBack", UiPlacement{{0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {60.0f, 0}, {-60.0f, 46.0f}}, back);
     engine::Entity& heroFill = factory.Panel(heroBar, "HeroHealthFill", UiPlacement::Fill(6.0f), glm::vec4(0.35f, 0.85f, 0.35f, 1.0f));
     engine::Entity& heroFlash = factory.Panel(heroBar, "HeroHealthFlash", UiPlacement::Fill(), glm::vec4(1.0f, 0.35f, 0.3f, 0.0f));
