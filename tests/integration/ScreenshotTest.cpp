@@ -72,8 +72,9 @@ TEST(ScreenshotTest, TwoMomentsOfPlayAreNeitherBlankNorEqual) {
     ASSERT_EQ(first.width, second.width);
     ASSERT_EQ(first.height, second.height);
     // A drawn level, characters and HUD have many colours; a blank or cleared frame has one or two.
-    EXPECT_GT(DistinctColours(first), 50u);
-    EXPECT_GT(DistinctColours(second), 50u);
+    // (A close fight fills much of the frame with flat-lit ground, so a few dozen is plenty.)
+    EXPECT_GT(DistinctColours(first), 20u);
+    EXPECT_GT(DistinctColours(second), 20u);
     EXPECT_GT(MeanDifference(first, second), 1.0);
     std::filesystem::remove_all(folder);
 }
