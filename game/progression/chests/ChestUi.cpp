@@ -50,14 +50,6 @@ T& Get(engine::Entity& entity) {
 
 UiPlacement Centre(const glm::vec2& offset, const glm::vec2& size) { return UiPlacement::At({0.5f, 0.5f}, size, offset); }
 
-UiPlacement TopCentre(float fromTop, const glm::vec2& size) {
-    return {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -fromTop}, size};
-}
-
-UiPlacement BottomCentre(float fromBottom, const glm::vec2& size) {
-    return {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, fromBottom}, size};
-}
-
 // Pictures and labels inside buttons let the presses through to them.
 engine::Entity& Decoration(UiFactory& factory, engine::Entity& parent, const std::string& name, const UiPlacement& placement,
                            const glm::vec4& colour, const std::string& sprite = "RoundedRect") {
@@ -137,7 +129,7 @@ ChestItem& BuildChest(UiFactory& factory, engine::Entity& grid, int index) {
 }
 
 KeyIcons& BuildKeyRow(UiFactory& factory, engine::Entity& content, UIScale*& rowScale) {
-    engine::Entity& row = factory.Rect(content, "ChestKeys", TopCentre(360.0f, {460.0f, 120.0f}));
+    engine::Entity& row = factory.Rect(content, "ChestKeys", UiPlacement::TopCentre(360.0f, {460.0f, 120.0f}));
     KeyIcons& keys = row.AddComponent<KeyIcons>();
     std::array<engine::Image*, KeyIcons::kSlots> images{};
     for (int i = 0; i < KeyIcons::kSlots; ++i) {
@@ -153,7 +145,7 @@ KeyIcons& BuildKeyRow(UiFactory& factory, engine::Entity& content, UIScale*& row
 
 BestPrize& BuildBestPrizePanel(UiFactory& factory, engine::Entity& content, UIScale*& panelScale) {
     const UiStyle& style = factory.Style();
-    engine::Entity& panel = factory.Panel(content, "BestPrizePanel", TopCentre(500.0f, {920.0f, 280.0f}), style.PanelColour);
+    engine::Entity& panel = factory.Panel(content, "BestPrizePanel", UiPlacement::TopCentre(500.0f, {920.0f, 280.0f}), style.PanelColour);
     Decoration(factory, panel, "BestPrizeGlow", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {170.0f, 0.0f}, {250.0f, 250.0f}}, kGlow,
                "Circle");
     engine::Entity& icon = Decoration(factory, panel, "BestPrizeIcon",
@@ -193,7 +185,7 @@ void BuildButtons(UiFactory& factory, engine::Entity& content, ChestMiniGameCont
     };
 
     // The pop scales the holder; the pulse swells the button inside it.
-    engine::Entity& holder = factory.Rect(content, "FreeKeysButtonHolder", BottomCentre(150.0f, style.ButtonSize));
+    engine::Entity& holder = factory.Rect(content, "FreeKeysButtonHolder", UiPlacement::BottomCentre(150.0f, style.ButtonSize));
     engine::Entity& reward = factory.TextButton(holder, "FreeKeysButton", "", UiPlacement::Fill(), style.ButtonColour,
                                                 call(&ChestMiniGameController::GetFreeKeysRewardCall));
     engine::Entity& label = reward.GetTransform().Find("FreeKeysButtonLabel")->GetEntity();
@@ -207,13 +199,13 @@ void BuildButtons(UiFactory& factory, engine::Entity& content, ChestMiniGameCont
     parts.RewardButtonUIScale = &factory.AddScale(holder);
     parts.RewardButtonPulse = &reward.GetTransform();
 
-    engine::Entity& reject = factory.TextButton(content, "ChestRejectButton", "No thanks", BottomCentre(30.0f, {440.0f, 110.0f}),
+    engine::Entity& reject = factory.TextButton(content, "ChestRejectButton", "No thanks", UiPlacement::BottomCentre(30.0f, {440.0f, 110.0f}),
                                                 style.SecondaryButtonColour, call(&ChestMiniGameController::Close),
                                                 style.SmallFontSize);
     parts.RejectButton = &HiddenButton(reject);
     parts.RejectButtonUIScale = &factory.AddScale(reject);
 
-    engine::Entity& next = factory.TextButton(content, "ChestContinueButton", look.Button, BottomCentre(150.0f, style.ButtonSize),
+    engine::Entity& next = factory.TextButton(content, "ChestContinueButton", look.Button, UiPlacement::BottomCentre(150.0f, style.ButtonSize),
                                               style.ButtonColour, call(&ChestMiniGameController::Close));
     parts.ContinueButton = &HiddenButton(next);
     parts.ContinueButtonUIScale = &factory.AddScale(next);
@@ -232,7 +224,7 @@ void BuildChestMiniGameUi(UiFactory& factory, engine::Entity& uiRoot) {
     UIFade& fade = factory.AddFade(content);
     fade.FadeEase = engine::Ease::OutQuad;
     Get<engine::Image>(factory.Dim(content, "ChestMiniGameScreenDim")).Colour = look.Colour;
-    engine::Entity& title = factory.Label(content, "ChestMiniGameTitle", look.Title, TopCentre(230.0f, {1000.0f, 120.0f}),
+    engine::Entity& title = factory.Label(content, "ChestMiniGameTitle", look.Title, UiPlacement::TopCentre(230.0f, {1000.0f, 120.0f}),
                                           style.HeaderFontSize, style.TitleColour);
     UIScale& titlePop = factory.AddScale(title);
 
@@ -243,7 +235,7 @@ void BuildChestMiniGameUi(UiFactory& factory, engine::Entity& uiRoot) {
     ChestMiniGameController::Parts parts;
     parts.KeyIcons = &BuildKeyRow(factory, content, parts.KeyIconsUIScale);
     parts.BestPrize = &BuildBestPrizePanel(factory, content, parts.BestPrizeUIScale);
-    engine::Entity& grid = factory.Rect(content, "ChestGrid", TopCentre(kGridTop, {kCellSpacing.x * kColumns, 800.0f}));
+    engine::Entity& grid = factory.Rect(content, "ChestGrid", UiPlacement::TopCentre(kGridTop, {kCellSpacing.x * kColumns, 800.0f}));
     for (int i = 0; i < settings.ChestCount; ++i) parts.ChestItems.push_back(&BuildChest(factory, grid, i));
     BuildButtons(factory, content, controller, parts);
     controller.SetParts(parts);

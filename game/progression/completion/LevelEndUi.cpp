@@ -45,15 +45,6 @@ engine::Entity& Decoration(UiFactory& factory, engine::Entity& parent, const std
     return entity;
 }
 
-// A placement at the top centre of the parent, `fromTop` below its top edge.
-UiPlacement TopCentre(float fromTop, const glm::vec2& size) {
-    return {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -fromTop}, size};
-}
-
-UiPlacement BottomCentre(float fromBottom, const glm::vec2& size) {
-    return {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, fromBottom}, size};
-}
-
 // A screen's root with its component and an empty step list, so that a closing screen stays a
 // moment for its parts to pop out.
 template <typename Screen>
@@ -108,27 +99,27 @@ PopupRewardScreen& BuildRewardPopup(UiFactory& factory, engine::Entity& parent, 
     engine::Entity& panel =
         factory.Panel(root, name + "Panel", UiPlacement::At({0.5f, 0.5f}, {860.0f, 1000.0f}), style.PanelColour);
     UIScale& panelPop = factory.AddScale(panel);
-    engine::Entity& title = factory.Label(panel, name + "Title", "", TopCentre(40.0f, {800.0f, 120.0f}), style.HeaderFontSize,
+    engine::Entity& title = factory.Label(panel, name + "Title", "", UiPlacement::TopCentre(40.0f, {800.0f, 120.0f}), style.HeaderFontSize,
                                           style.TitleColour);
-    engine::Entity& icon = Decoration(factory, panel, name + "Icon", TopCentre(180.0f, {320.0f, 320.0f}), style.CoinColour,
+    engine::Entity& icon = Decoration(factory, panel, name + "Icon", UiPlacement::TopCentre(180.0f, {320.0f, 320.0f}), style.CoinColour,
                                       "Icons/Coin");
-    engine::Entity& amountRow = factory.Rect(panel, name + "AmountRow", TopCentre(520.0f, {520.0f, 110.0f}));
+    engine::Entity& amountRow = factory.Rect(panel, name + "AmountRow", UiPlacement::TopCentre(520.0f, {520.0f, 110.0f}));
     engine::Entity& amountIcon = Decoration(factory, amountRow, name + "AmountIcon",
                                             {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {100.0f, 100.0f}}, style.CoinColour, "Icons/Coin");
     engine::Entity& amountText = factory.Label(amountRow, name + "AmountText", "0",
                                                {{0, 0}, {1, 1}, {0.5f, 0.5f}, {60.0f, 0.0f}, {-120.0f, 0.0f}},
                                                style.HeaderFontSize, style.TextColour);
 
-    engine::Entity& claim = factory.TextButton(panel, "ClaimButton", "Claim", BottomCentre(190.0f, style.ButtonSize),
+    engine::Entity& claim = factory.TextButton(panel, "ClaimButton", "Claim", UiPlacement::BottomCentre(190.0f, style.ButtonSize),
                                                style.ButtonColour, nullptr);
     AddAdIcon(factory, claim, name + "AdIcon");
     UIScale& claimPop = factory.AddScale(claim);
-    engine::Entity& reject = factory.TextButton(panel, "NoThanksButton", "No thanks", BottomCentre(50.0f, {440.0f, 110.0f}),
+    engine::Entity& reject = factory.TextButton(panel, "NoThanksButton", "No thanks", UiPlacement::BottomCentre(50.0f, {440.0f, 110.0f}),
                                                 style.SecondaryButtonColour, nullptr, style.SmallFontSize);
     UIScale& rejectPop = factory.AddScale(reject);
 
     // The skin offer: its question above the skin's picture (drawn centred in the offer's rect).
-    engine::Entity& skinOffer = factory.Rect(panel, name + "SkinOffer", TopCentre(20.0f, {760.0f, 680.0f}));
+    engine::Entity& skinOffer = factory.Rect(panel, name + "SkinOffer", UiPlacement::TopCentre(20.0f, {760.0f, 680.0f}));
     factory.Label(skinOffer, name + "SkinOfferTitle", "Keep this skin?", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100.0f}},
                   style.HeaderFontSize, style.TitleColour);
     SkinIconView& skinIcon = skinOffer.AddComponent<SkinIconView>();
@@ -266,7 +257,7 @@ void BuildLevelCompleteScreen(UiFactory& factory, engine::Entity& uiRoot, const 
     LevelCompleteRewards& rewards = rewardsEntity.AddComponent<LevelCompleteRewards>();
     engine::Ref<LevelCompleteRewards> rewardsRef(rewards);
 
-    engine::Entity& multiply = factory.TextButton(plane, "MultiplyButton", "CLAIM", TopCentre(0.0f, style.ButtonSize),
+    engine::Entity& multiply = factory.TextButton(plane, "MultiplyButton", "CLAIM", UiPlacement::TopCentre(0.0f, style.ButtonSize),
                                                   style.ButtonColour, [rewardsRef] {
                                                       if (rewardsRef) rewardsRef->MultiplierLevelRewardCall();
                                                   });
@@ -289,7 +280,7 @@ void BuildLevelCompleteScreen(UiFactory& factory, engine::Entity& uiRoot, const 
                                                    style.BodyFontSize, style.TextColour);
     UIScale& multiplyPop = factory.AddScale(multiply);
 
-    engine::Entity& next = factory.TextButton(plane, "NextLevelButton", look.Button, TopCentre(240.0f, {520.0f, 130.0f}),
+    engine::Entity& next = factory.TextButton(plane, "NextLevelButton", look.Button, UiPlacement::TopCentre(240.0f, {520.0f, 130.0f}),
                                               style.SecondaryButtonColour,
                                               [rewardsRef] {
                                                   if (rewardsRef) rewardsRef->NextLevelCall();

@@ -32,6 +32,15 @@ struct UiPlacement {
         return {{0, 0}, {1, 0}, {0.5f, 0.0f}, {0, fromBottom}, {-2.0f * sideInset, height}};
     }
 
+    // A fixed size centred on the parent's top edge, its top `fromTop` below it, moved `x` sideways.
+    static UiPlacement TopCentre(float fromTop, const glm::vec2& size, float x = 0.0f) {
+        return {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {x, -fromTop}, size};
+    }
+    // A fixed size centred on the parent's bottom edge, its bottom `fromBottom` above it, moved `x` sideways.
+    static UiPlacement BottomCentre(float fromBottom, const glm::vec2& size, float x = 0.0f) {
+        return {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, fromBottom}, size};
+    }
+
     void ApplyTo(engine::RectTransform& rect) const;
 };
 

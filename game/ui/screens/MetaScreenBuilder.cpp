@@ -32,10 +32,6 @@ engine::Entity& Decoration(UiFactory& factory, engine::Entity& parent, const std
     return entity;
 }
 
-UiPlacement BottomCentre(float fromBottom, const glm::vec2& size, float x = 0.0f) {
-    return {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, fromBottom}, size};
-}
-
 UiPlacement LeftMiddle(float x, const glm::vec2& size) { return {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, 0}, size}; }
 
 engine::Text& TextIn(UiFactory& factory, engine::Entity& parent, const std::string& name, const UiPlacement& placement,
@@ -53,7 +49,7 @@ ClaimButton BuildClaimButton(UiFactory& factory, engine::Entity& parent, const s
                              const std::string& label, std::function<void()> onClick, const glm::vec4& colour,
                              const std::string& iconSprite) {
     const UiStyle& style = factory.Style();
-    engine::Entity& button = factory.TextButton(parent, name, "", BottomCentre(300.0f, {470.0f, 190.0f}, x), colour,
+    engine::Entity& button = factory.TextButton(parent, name, "", UiPlacement::BottomCentre(300.0f, {470.0f, 190.0f}, x), colour,
                                                 std::move(onClick));
     engine::Entity& icon =
         Decoration(factory, button, name + "Icon", LeftMiddle(26.0f, {100.0f, 100.0f}), style.CoinColour, iconSprite);
@@ -72,7 +68,7 @@ MetaBuildingButton& BuildBuyButton(UiFactory& factory, engine::Entity& parent, M
     const std::string name = premium ? "PremiumBuildingButton" : "BaseBuildingButton";
     engine::Ref<MetaScreen> screenRef(screen);
     engine::Entity& entity = factory.TextButton(
-        parent, name, "", BottomCentre(110.0f, {470.0f, 380.0f}, premium ? 250.0f : -250.0f),
+        parent, name, "", UiPlacement::BottomCentre(110.0f, {470.0f, 380.0f}, premium ? 250.0f : -250.0f),
         premium ? style.SecondaryButtonColour : style.ButtonColour, [screenRef, type] {
             if (screenRef) screenRef->TryBuild(type);
         });
@@ -165,7 +161,7 @@ MetaScreen& MetaScreenBuilder::Build(UiFactory& factory, engine::Entity& uiRoot)
                style.TitleColour, "Ring");
 
     engine::Entity& close = factory.TextButton(content, "MetaCloseButton", look.Button,
-                                               BottomCentre(style.Margin + 20.0f, {420.0f, 160.0f}),
+                                               UiPlacement::BottomCentre(style.Margin + 20.0f, {420.0f, 160.0f}),
                                                style.SecondaryButtonColour, [screenRef] {
                                                    if (screenRef) screenRef->Close();
                                                });

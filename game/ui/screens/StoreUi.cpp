@@ -24,14 +24,6 @@ T& Get(engine::Entity& entity) {
     return *entity.GetComponent<T>();
 }
 
-UiPlacement TopCentre(float fromTop, const glm::vec2& size) {
-    return {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -fromTop}, size};
-}
-
-UiPlacement BottomCentre(float fromBottom, const glm::vec2& size) {
-    return {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, fromBottom}, size};
-}
-
 // A modal screen: its root and component, a dimmed background, a panel that pops, its title, and
 // the open and close steps.
 template <typename Screen>
@@ -47,7 +39,7 @@ Screen& ModalScreen(UiFactory& factory, engine::Entity& uiRoot, const std::strin
     fade.FadeEase = engine::Ease::OutQuad;
     panel = &factory.Panel(content, name + "Panel", UiPlacement::At({0.5f, 0.5f}, panelSize), look.Colour);
     UIScale& pop = factory.AddScale(*panel);
-    factory.Label(*panel, name + "Title", look.Title, TopCentre(60.0f, {panelSize.x - 80.0f, 140.0f}),
+    factory.Label(*panel, name + "Title", look.Title, UiPlacement::TopCentre(60.0f, {panelSize.x - 80.0f, 140.0f}),
                   factory.Style().TitleFontSize, factory.Style().TitleColour);
     engine::Ref<UIFade> fadeRef(fade);
     engine::Ref<UIScale> popRef(pop);
@@ -99,7 +91,7 @@ void BuildInAppScreen(UiFactory& factory, engine::Entity& uiRoot) {
     for (int i = 0; i < 3; ++i) {
         const Row& row = rows[i];
         const std::string name = std::string(ToString(row.product));
-        engine::Entity& box = factory.Panel(*panel, name + "Row", TopCentre(240.0f + 360.0f * static_cast<float>(i), {860.0f, 320.0f}),
+        engine::Entity& box = factory.Panel(*panel, name + "Row", UiPlacement::TopCentre(240.0f + 360.0f * static_cast<float>(i), {860.0f, 320.0f}),
                                             style.PanelColour);
         engine::Entity& icon = factory.Panel(box, name + "Icon", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30.0f, 40.0f}, {150.0f, 150.0f}},
                                              glm::vec4(1.0f), row.icon);
@@ -116,7 +108,7 @@ void BuildInAppScreen(UiFactory& factory, engine::Entity& uiRoot) {
         if (removeAds && row.product != InAppProductIds::removeads) button.removeAdsBtn = *removeAds;
     }
     engine::Ref<InAppScreen> screenRef(screen);
-    factory.TextButton(*panel, "InAppCloseButton", "Close", BottomCentre(60.0f, {440.0f, 140.0f}),
+    factory.TextButton(*panel, "InAppCloseButton", "Close", UiPlacement::BottomCentre(60.0f, {440.0f, 140.0f}),
                        style.SecondaryButtonColour, [screenRef] {
                            if (screenRef) screenRef->Close();
                        });
@@ -126,12 +118,12 @@ void BuildNoAdsPopup(UiFactory& factory, engine::Entity& uiRoot) {
     const UiStyle& style = factory.Style();
     engine::Entity* panel = nullptr;
     NoADSPopup& popup = ModalScreen<NoADSPopup>(factory, uiRoot, "NoADSPopup", {860.0f, 1000.0f}, panel);
-    engine::Entity& icon = factory.Panel(*panel, "NoAdsIcon", TopCentre(230.0f, {260.0f, 260.0f}), glm::vec4(1.0f), "Icons/NoAds");
+    engine::Entity& icon = factory.Panel(*panel, "NoAdsIcon", UiPlacement::TopCentre(230.0f, {260.0f, 260.0f}), glm::vec4(1.0f), "Icons/NoAds");
     Get<engine::Image>(icon).RaycastTarget = false;
-    factory.Label(*panel, "NoAdsText", "No more ads between levels", TopCentre(520.0f, {780.0f, 120.0f}), style.BodyFontSize,
+    factory.Label(*panel, "NoAdsText", "No more ads between levels", UiPlacement::TopCentre(520.0f, {780.0f, 120.0f}), style.BodyFontSize,
                   style.TextColour);
     engine::Ref<NoADSPopup> popupRef(popup);
-    engine::Entity& get = factory.TextButton(*panel, "NoAdsGetButton", "", BottomCentre(210.0f, style.ButtonSize),
+    engine::Entity& get = factory.TextButton(*panel, "NoAdsGetButton", "", UiPlacement::BottomCentre(210.0f, style.ButtonSize),
                                              style.ButtonColour, [popupRef] {
                                                  if (popupRef) popupRef->ButtonPress();
                                              });
@@ -139,7 +131,7 @@ void BuildNoAdsPopup(UiFactory& factory, engine::Entity& uiRoot) {
     price.SetButton(Get<engine::Button>(get));
     price.costText = Get<engine::Text>(
         factory.Label(get, "NoAdsPrice", "...", UiPlacement::Fill(), style.ButtonFontSize, style.TextColour));
-    engine::Entity& close = factory.TextButton(*panel, "NoAdsCloseButton", "No thanks", BottomCentre(60.0f, {440.0f, 110.0f}),
+    engine::Entity& close = factory.TextButton(*panel, "NoAdsCloseButton", "No thanks", UiPlacement::BottomCentre(60.0f, {440.0f, 110.0f}),
                                                style.SecondaryButtonColour, [popupRef] {
                                                    if (popupRef) popupRef->Hide();
                                                },
@@ -152,9 +144,9 @@ void BuildStoreConfirmDialog(UiFactory& factory, engine::Entity& uiRoot) {
     engine::Entity* panel = nullptr;
     StoreConfirmDialog& dialog = ModalScreen<StoreConfirmDialog>(factory, uiRoot, "StoreConfirmDialog", {980.0f, 800.0f}, panel);
     engine::Entity& product =
-        factory.Label(*panel, "StoreConfirmProduct", "", TopCentre(270.0f, {900.0f, 110.0f}), style.HeaderFontSize, style.TextColour);
+        factory.Label(*panel, "StoreConfirmProduct", "", UiPlacement::TopCentre(270.0f, {900.0f, 110.0f}), style.HeaderFontSize, style.TextColour);
     engine::Entity& price =
-        factory.Label(*panel, "StoreConfirmPrice", "", TopCentre(400.0f, {900.0f, 100.0f}), style.HeaderFontSize, style.TitleColour);
+        factory.Label(*panel, "StoreConfirmPrice", "", UiPlacement::TopCentre(400.0f, {900.0f, 100.0f}), style.HeaderFontSize, style.TitleColour);
     dialog.SetTexts(Get<engine::Text>(product), Get<engine::Text>(price));
     engine::Ref<StoreConfirmDialog> dialogRef(dialog);
     factory.TextButton(*panel, "StoreBuyButton", "Buy", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-20.0f, 60.0f}, {340.0f, 150.0f}},
