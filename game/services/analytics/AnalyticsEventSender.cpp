@@ -1,6 +1,7 @@
 #include "game/services/analytics/AnalyticsEventSender.h"
 
 #include "engine/log/Log.h"
+#include "game/services/core/GuardedSdkCall.h"
 #include "game/services/vexaro/VexaroContext.h"
 
 #include <fmt/format.h>
@@ -8,16 +9,6 @@
 namespace game {
 
 namespace {
-
-// Runs one SDK's part of an event; a failure there must not keep the event from the others.
-template <typename Call>
-void Guarded(const char* sdk, Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        engine::Log::Error("[Vexaro SDK] {} rejected an event: {}", sdk, error.what());
-    }
-}
 
 GameProgressionStatus ToGameStatus(ProgressionStatus status) {
     switch (status) {
@@ -31,8 +22,8 @@ GameProgressionStatus ToGameStatus(ProgressionStatus status) {
 void SendDesign(const std::string& gameAnalyticsId, const std::string& first, const std::string& second) {
     VexaroContext* context = VexaroContext::Current();
     if (!context) return;
-    Guarded("game analytics", [&] { context->GameAnalytics().AddDesignEvent(gameAnalyticsId); });
-    Guarded("app metrics", [&] { context->AppMetrics().ReportEvent("Design", {{first, second}}); });
+    GuardedSdkCall("game analytics", [&] { context->GameAnalytics().AddDesignEvent(gameAnalyticsId); });
+    GuardedSdkCall("app metrics", [&] { context->AppMetrics().ReportEvent("Design", {{first, second}}); });
 }
 
 }  // namespace
@@ -52,9 +43,9 @@ void AnalyticsEventSender::SendProgressionEvent(ProgressionStatus status, const 
                                                 const std::string& second) {
     VexaroContext* context = VexaroContext::Current();
     if (!context) return;
-    Guarded("game analytics", [&] { context->GameAnalytics().AddProgressionEvent(ToGameStatus(status), first + "_" + second); });
-    Guarded("app analytics", [&] { context->AppAnalytics().LogEvent(fmt::format("{}_{}_{}", ToString(status), first, second)); });
-    Guarded("app metrics", [&] {
+    GuardedSdkCall("game analytics", [&] { context->GameAnalytics().AddProgressionEvent(ToGameStatus(status), first + "_" + second); });
+    GuardedSdkCall("app analytics", [&] { context->AppAnalytics().LogEvent(fmt::format("{}_{}_{}", ToString(status), first, second)); });
+    GuardedSdkCall("app metrics", [&] {
         context->AppMetrics().ReportEvent(fmt::format("progression_{}", ToString(status)), {{first, second}});
     });
 }
@@ -62,8 +53,8 @@ void AnalyticsEventSender::SendProgressionEvent(ProgressionStatus status, const 
 void AnalyticsEventSender::SendDesignEvent(const std::string& first, float second) {
     VexaroContext* context = VexaroContext::Current();
     if (!context) return;
-    Guarded("game analytics", [&] { context->GameAnalytics().AddDesignEvent(first, second); });
-    Guarded("app metrics", [&] { context->AppMetrics().ReportEvent("Design", {{first, second}}); });
+    GuardedSdkCall("game analytics", [&] { context->GameAnalytics().AddDesignEvent(first, second); });
+    GuardedSdkCall("app metrics", [&] { context->AppMetrics().ReportEvent("Design", {{first, second}}); });
 }
 
 void AnalyticsEventSender::SendDesignEvent(const std::string& first, const std::string& second) {
@@ -85,7 +76,7 @@ void AnalyticsEventSender::SendDesignEvent(const std::string& first, const std::
 void AnalyticsEventSender::SendDesignPair(const std::string& first, const std::string& second, float third) {
     VexaroContext* context = VexaroContext::Current();
     if (!context) return;
-    Guarded("app metrics", [&] {
+    GuardedSdkCall("app metrics", [&] {
         context->AppMetrics().ReportEvent("Design", {{first, nlohmann::ordered_json::array({second, third})}});
     });
 }
@@ -93,7 +84,7 @@ void AnalyticsEventSender::SendDesignPair(const std::string& first, const std::s
 void AnalyticsEventSender::SendAdEvent(const std::string& first, const std::string& second) {
     VexaroContext* context = VexaroContext::Current();
     if (!context) return;
-    Guarded("app metrics", [&] { context->AppMetrics().ReportEvent("Ad", {{first, second}}); });
+    GuardedSdkCall("app metrics", [&] { context->AppMetrics().ReportEvent("Ad", {{first, second}}); });
 }
 
 }  // namespace game

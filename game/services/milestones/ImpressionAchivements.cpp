@@ -2,10 +2,10 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "game/services/core/GuardedSdkCall.h"
 #include "game/services/vexaro/VexaroContext.h"
 
 #include <cctype>
-#include <functional>
 
 namespace game {
 
@@ -23,15 +23,6 @@ std::vector<ImpressionAchivement> DefaultAchivements() {
     add(Type::TotalImpressions,
         {{1, 16}, {5, 17}, {10, 18}, {20, 24}, {25, 19}, {45, 20}, {100, 21}, {200, 22}, {500, 23}});
     return list;
-}
-
-// An outside SDK's failure is logged and the others still hear of the impression.
-void Guarded(const char* what, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        engine::Log::Error("[Vexaro SDK] {} failed: {}", what, error.what());
-    }
 }
 
 std::string Lower(std::string text) {
@@ -99,7 +90,7 @@ void ImpressionAchivements::ProcessImpression(const AdInfo& info, double revenue
 }
 
 void ImpressionAchivements::ReportImpression(const AdInfo& info, double revenue, const std::string& format) {
-    Guarded("Ad Revenue", [&] {
+    GuardedSdkCall("social", [&] {
         _context->Social().LogAppEvent("Ad Revenue", std::nullopt, {{"AdRevenue", std::to_string(revenue)}});
     });
     const nlohmann::ordered_json impression{{"ad_platform", Lower(_context->AdMediation().NetworkLabel())},
@@ -108,12 +99,12 @@ void ImpressionAchivements::ReportImpression(const AdInfo& info, double revenue,
                                             {"ad_format", format},
                                             {"currency", "USD"},
                                             {"value", revenue}};
-    Guarded("ad_impression", [&] {
+    GuardedSdkCall("app analytics", [&] {
         _context->AppAnalytics().LogEvent("ad_impression_mediation", impression);
         _context->AppAnalytics().LogEvent("ad_impression", impression);
         _context->AppAnalytics().LogEvent("total_revenue", {{"value", revenue}, {"currency", "USD"}});
     });
-    Guarded("ad_impression_mediation", [&] { _context->AppMetrics().ReportEvent("ad_impression_mediation", impression); });
+    GuardedSdkCall("app metrics", [&] { _context->AppMetrics().ReportEvent("ad_impression_mediation", impression); });
 }
 
 void ImpressionAchivements::AddToTotals(double revenue, const std::string& format) {
@@ -124,7 +115,7 @@ void ImpressionAchivements::AddToTotals(double revenue, const std::string& forma
     };
     if (format == kRewardedFormat) {
         add(userRewardedImpressions, userRewardedAdRevenue, userRewardedECPM);
-        Guarded("ad_reward", [&] { _context->AppAnalytics().LogEvent("ad_reward"); });
+        GuardedSdkCall("app analytics", [&] { _context->AppAnalytics().LogEvent("ad_reward"); });
     } else {
         add(userInterImpressions, userInterAdRevenue, userInterECPM);
     }
@@ -165,20 +156,20 @@ bool ImpressionAchivements::Check(ImpressionAchivement& achivement, double reven
 
 void ImpressionAchivements::ReportReached(const ImpressionAchivement& achivement, double total) {
     const std::string name = achivement.EventName();
-    Guarded(name.c_str(), [&] {
+    GuardedSdkCall("app analytics", [&] {
         if (achivement.Type == Type::TotalRevenue) {
             _context->AppAnalytics().LogEvent(name, {{"currency", "USD"}, {"value", achivement.ValueString()}});
         } else {
             _context->AppAnalytics().LogEvent(name);
         }
     });
-    Guarded("impressionAchivements", [&] { _context->AppMetrics().ReportEvent("impressionAchivements", p); });
-    Guarded("fb_mobile_achievement_unlocked",
+    GuardedSdkCall("app metrics", [&] { _context->AppMetrics().ReportEvent("impressionAchivements", p); });
+    GuardedSdkCall("social",
             [&] { _context->Social().LogAppEvent("fb_mobile_achievement_unlocked", total, p); });
     if (achivement.Type == Type::TotalImpressions) {
-        Guarded(name.c_str(), [&] { _context->GameAnalytics().AddDesignEvent(name); });
+        GuardedSdkCall("game analytics", [&] { _context->GameAnalytics().AddDesignEvent(name); });
     }
-    Guarded(name.c_str(), [&] {
+    GuardedSdkCall("attribution", [&] {
         _context->Attribution().TrackEvent(TokenEvent(_context->AttributionTokens().OtherToken(name)));
     });
     switch (achivement.Type) {
