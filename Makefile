@@ -4,6 +4,7 @@
 # make bench: install what is missing, build the benchmarks (release) and run them, then count the
 #            bot's frame instructions under callgrind (bench/callgrind-bot.sh).
 # make fuzz: install clang, build the fuzz harnesses with libFuzzer and run each for FUZZ_SECONDS.
+# make balance: the balance report, build/balance/report.html (SEEDS= and LEVELS= change its size).
 
 JOBS ?= $(shell nproc)
 RELEASE := build/release
@@ -12,7 +13,7 @@ FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: play test bench fuzz purchase-stress deps release test-build clean
+.PHONY: play test bench balance fuzz purchase-stress deps release test-build clean
 
 deps:
 	@bash tools/install-packages.sh
@@ -52,3 +53,10 @@ clean:
 # 10,000 seeded purchase sessions, each killed at a random moment and restarted on its folder.
 purchase-stress: test-build
 	BRIM_PURCHASE_SEQUENCES=10000 $(TEST)/tests/game/services/purchase/test_game_purchase --gtest_filter='PurchaseCrashTest.*'
+
+SEEDS ?= 16
+LEVELS ?= 40
+# The system's Python, which Debian's matplotlib is installed for.
+PYTHON ?= $(firstword $(wildcard /usr/bin/python3) python3)
+balance: release
+	$(PYTHON) tools/balance/balance.py --binary $(RELEASE)/app/brimwarden --seeds $(SEEDS) --levels $(LEVELS) --out build/balance

@@ -8,6 +8,7 @@
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiSystem.h"
 #include "game/base/GameSystems.h"
+#include "game/bot/BalanceRecorder.h"
 #include "game/core/ContentLoader.h"
 #include "game/core/GameStateManager.h"
 #include "game/gameplay/rage/RageModeButton.h"
@@ -62,7 +63,9 @@ int SortOrderOf(const BaseMenuScreen& screen) {
 }  // namespace
 
 AutoplayBot& AutoplayBot::Create(engine::World& world) {
-    return world.PersistentScene().CreateEntity("AutoplayBot").AddComponent<AutoplayBot>();
+    engine::Entity& entity = world.PersistentScene().CreateEntity("AutoplayBot");
+    entity.AddComponent<BalanceRecorder>();
+    return entity.AddComponent<AutoplayBot>();
 }
 
 void AutoplayBot::OnCreated() { _random.Seed(GetWorld().GetRandom().NextU64()); }
