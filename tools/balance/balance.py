@@ -139,11 +139,14 @@ def summarise(runs):
         "income_per_minute": series(lambda r: r.get("income_per_minute")),
         "chest_visits": series(lambda r: r["chest_visits"]),
     }
-    medians = {n: (summary["per_level"]["deaths"][i]["median"], summary["per_level"]["clear_seconds"][i]["median"])
-               for i, n in enumerate(numbers)}
+    # Deaths are rare, so their median is nearly always 0: the levels are ranked by all the runs'
+    # deaths together, and a level nobody died on is no outlier.
+    deaths = {n: sum(runs[s][n]["deaths"] for s in runs if n in runs[s]) for n in numbers}
+    seconds = {n: summary["per_level"]["clear_seconds"][i]["median"] for i, n in enumerate(numbers)}
+    summary["deaths_total"] = [deaths[n] for n in numbers]
     summary["outliers"] = {
-        "most_deaths": sorted(numbers, key=lambda n: (-medians[n][0], n))[:5],
-        "longest": sorted(numbers, key=lambda n: (-medians[n][1], n))[:5],
+        "most_deaths": [n for n in sorted(numbers, key=lambda n: (-deaths[n], n)) if deaths[n] > 0][:5],
+        "longest": sorted(numbers, key=lambda n: (-seconds[n], n))[:5],
     }
     summary["names"] = {n: next(runs[s][n]["name"] for s in runs if n in runs[s]) for n in numbers}
     return summary
@@ -206,7 +209,7 @@ def write_html(summary, images, runs_info, folder):
         for n in numbers:
             i = index[n]
             rows.append(f"<tr><td>{kind}</td><td>{n}</td><td>{names[n]}</td>"
-                        f"<td>{per_level['deaths'][i]['median']:g}</td><td>{per_level['clear_seconds'][i]['median']:.1f}</td></tr>")
+                        f"<td>{summary['deaths_total'][i]:g}</td><td>{per_level['clear_seconds'][i]['median']:.1f}</td></tr>")
     failed = [f"seed {s}: exit {r['code']}, {r['summary'].get('stop_reason', 'no summary')}"
               for s, r in sorted(runs_info.items()) if r["code"] != 0 or r["summary"].get("stop_reason") != "levels"]
     figures = "\n".join(f'<figure><img src="{image}" alt="{title}"><figcaption>{title}</figcaption></figure>'
@@ -221,7 +224,7 @@ table{{border-collapse:collapse}}td,th{{border:1px solid #bbb;padding:3px 8px}}i
 medians across the seeds; shaded bands run from the 10th to the 90th percentile. Times are the run's own seconds
 (simulated, so the same for the same seed).</p>
 <h2>Runs that did not finish</h2><ul>{problems}</ul>
-<h2>Outliers</h2><table><tr><th>why</th><th>level</th><th>file</th><th>median deaths</th><th>median seconds</th></tr>
+<h2>Outliers</h2><table><tr><th>why</th><th>level</th><th>file</th><th>deaths in all runs</th><th>median seconds</th></tr>
 {''.join(rows)}</table>
 <h2>Levels and the economy</h2>
 {figures}
