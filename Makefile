@@ -5,15 +5,18 @@
 #            bot's frame instructions under callgrind (bench/callgrind-bot.sh).
 # make fuzz: install clang, build the fuzz harnesses with libFuzzer and run each for FUZZ_SECONDS.
 # make balance: the balance report, build/balance/report.html (SEEDS= and LEVELS= change its size).
+# make install PREFIX=DIR: build a release build and install the game, its content, a desktop
+#            entry and an icon under DIR (default /usr/local); DIR/bin/brimwarden runs from anywhere.
 
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 RELEASE := build/release
 TEST := build/test
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: play test bench balance fuzz purchase-stress deps release test-build clean
+.PHONY: play test bench balance fuzz install purchase-stress deps release test-build clean
 
 deps:
 	@bash tools/install-packages.sh
@@ -46,6 +49,9 @@ fuzz: deps
 		-DBRIM_FUZZ=ON -DBRIM_TESTS=OFF
 	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_save fuzz_settings fuzz_preferences fuzz_level
 	@bash tools/run-fuzzers.sh $(FUZZ)/tests/fuzz $(FUZZ_SECONDS)
+
+install: release
+	cmake --install $(RELEASE) --prefix $(PREFIX)
 
 clean:
 	rm -rf build

@@ -107,7 +107,8 @@ CommandLineResult CheckRequests(const CommandLine& out) {
 
 std::string Usage() {
     return "brimwarden [--headless] [--autoplay] [--levels N] [--seconds S] [--data-dir DIR] [--seed N]\n"
-           "           [--screenshot FILE --screenshot-at S] [--log-level debug|info|warning|error]\n"
+           "           [--content DIR] [--screenshot FILE --screenshot-at S] [--log-level debug|info|warning|error]\n"
+           "brimwarden --check-content [DIR]\n"
            "brimwarden --help | --version\n";
 }
 
@@ -117,7 +118,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, Command
     cli.set_help_flag();
     bool help = false, version = false;
     RawArguments raw;
-    std::string dataDir;
+    std::string dataDir, contentDir, checkContentDir;
     cli.add_flag("--help", help, "Print this help and exit")->disable_flag_override();
     cli.add_flag("--version", version, "Print the version and exit")->disable_flag_override();
     cli.add_flag("--headless", out.session.headless, "No window: null renderer and audio, simulated clock")
@@ -127,6 +128,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, Command
     cli.add_option("--seconds", raw.seconds, "Stop after S seconds of the game's clock (real time in a window)")
         ->type_name("S");
     cli.add_option("--data-dir", dataDir, "Where saves, preferences and logs go")->type_name("DIR");
+    cli.add_option("--content", contentDir, "Read the content from DIR (default: beside the executable)")
+        ->type_name("DIR");
+    cli.add_option("--check-content", checkContentDir, "Read and check every content file (of DIR), then exit 0 or 1")
+        ->type_name("[DIR]")
+        ->expected(0, 1);
     cli.add_option("--seed", raw.seed, "One seed for every random draw")->type_name("N");
     cli.add_option("--screenshot", out.session.screenshotPath, "Write a PNG of one frame to FILE")
         ->type_name("FILE");
@@ -150,6 +156,17 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, Command
         if (dataDir.empty()) return BadValue("--data-dir", dataDir, "a folder");
         out.session.dataDir = dataDir;
         out.dataDirGiven = true;
+    }
+    if (cli.count("--content")) {
+        if (contentDir.empty()) return BadValue("--content", contentDir, "a folder");
+        out.contentDir = contentDir;
+    }
+    if (cli.count("--check-content")) {
+        if (cli.count("--content") && !checkContentDir.empty()) {
+            return Fail("--check-content DIR and --content DIR name the same thing; give one");
+        }
+        out.checkContent = true;
+        if (!checkContentDir.empty()) out.contentDir = checkContentDir;
     }
     if (cli.count("--screenshot") && out.session.screenshotPath.empty()) {
         return BadValue("--screenshot", out.session.screenshotPath, "a file name");

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "game/session/GameSession.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ struct CommandLine {
     game::SessionOptions session;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     bool dataDirGiven = false;
+    // --content DIR: where the content is read from; empty: beside the executable.
+    std::filesystem::path contentDir;
+    // --check-content [DIR]: only read and check the content (of DIR when given) and exit.
+    bool checkContent = false;
 };
 
 // What the command line asks for. Help and Version carry the text to print and exit 0; Error carries

@@ -23,7 +23,6 @@ function(brim_module name)
   cmake_parse_arguments(M "" "LAYER;FLOOR" "SOURCES;DEPS" ${ARGN})
   add_library(${name} OBJECT ${M_SOURCES})
   target_include_directories(${name} PUBLIC ${BRIM_ROOT})
-  target_compile_definitions(${name} PUBLIC BRIM_CONTENT_DIR="${BRIM_ROOT}/content")
   set(linked "")
   foreach(dep ${M_DEPS})
     if(NOT dep MATCHES "^${M_LAYER}_")
@@ -58,19 +57,26 @@ function(brim_write_module_graph path)
   file(WRITE ${path} "${text}\n")
 endfunction()
 
-# brim_test(NAME SOURCES ... DEPS ...): one GoogleTest executable registered with CTest.
+# brim_test(NAME SOURCES ... DEPS ...): one GoogleTest executable registered with CTest. Tests and
+# benchmarks read the source tree's content (BRIM_CONTENT_DIR); the game finds its own at run time.
 function(brim_test name)
   cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  add_executable(${name} ${T_SOURCES} ${BRIM_ROOT}/tests/ContentRootFromSource.cpp)
   target_include_directories(${name} PRIVATE ${BRIM_ROOT})
+  target_compile_definitions(${name} PRIVATE BRIM_CONTENT_DIR="${BRIM_ROOT}/content")
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "BRIM_TEST=1")
 endfunction()
 
-# brim_bench(NAME SOURCES ... DEPS ...): one Google Benchmark executable.
+# brim_bench(NAME [CONTENT] SOURCES ... DEPS ...): one Google Benchmark executable; CONTENT when it
+# reads the game's content.
 function(brim_bench name)
-  cmake_parse_arguments(B "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(B "CONTENT" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
+  if(B_CONTENT)
+    target_sources(${name} PRIVATE ${BRIM_ROOT}/tests/ContentRootFromSource.cpp)
+    target_compile_definitions(${name} PRIVATE BRIM_CONTENT_DIR="${BRIM_ROOT}/content")
+  endif()
   target_include_directories(${name} PRIVATE ${BRIM_ROOT})
   target_link_libraries(${name} PRIVATE ${B_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()

@@ -141,6 +141,22 @@ float ContentNode::Number(std::string_view key, float fallback) const {
     return found ? static_cast<float>(found->AsNumber()) : fallback;
 }
 
+float ContentNode::InRange(std::string_view key, float value, bool allowZero) const {
+    if (allowZero ? value < 0.0f : !(value > 0.0f)) Member(key).Fail(allowZero ? "cannot be negative" : "must be above 0");
+    if (value > kMaxNumber) Member(key).Fail("must be at most 1000000");
+    return value;
+}
+
+float ContentNode::Positive(std::string_view key) const { return InRange(key, Number(key), false); }
+
+float ContentNode::Positive(std::string_view key, float fallback) const {
+    return InRange(key, Number(key, fallback), false);
+}
+
+float ContentNode::NotNegative(std::string_view key, float fallback) const {
+    return InRange(key, Number(key, fallback), true);
+}
+
 int ContentNode::Int(std::string_view key, int fallback) const {
     std::optional<ContentNode> found = Find(key);
     return found ? found->AsInt() : fallback;

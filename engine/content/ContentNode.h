@@ -60,9 +60,18 @@ public:
     glm::vec4 Colour(std::string_view key) const { return Member(key).AsColour(); }
     glm::vec4 Colour(std::string_view key, const glm::vec4& fallback) const;
 
+    // Checked numbers. Positive must be above 0, NotNegative at least 0, and both at most
+    // kMaxNumber, so a slipped exponent (a health of 3e38) is an error instead of an enemy that
+    // cannot die. Without a fallback the member is required.
+    static constexpr float kMaxNumber = 1.0e6f;
+    float Positive(std::string_view key) const;
+    float Positive(std::string_view key, float fallback) const;
+    float NotNegative(std::string_view key, float fallback) const;
+
     [[noreturn]] void Fail(const std::string& problem) const;
 
 private:
+    float InRange(std::string_view key, float value, bool allowZero) const;
     void RequireObject() const;
     std::string MemberPath(std::string_view key) const;
     std::vector<float> Numbers(size_t minCount, size_t maxCount, const char* expected) const;

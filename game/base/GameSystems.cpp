@@ -1,5 +1,6 @@
 #include "game/base/GameSystems.h"
 
+#include "engine/content/ContentRoot.h"
 #include "engine/log/Log.h"
 #include "engine/render/NullRenderBackend.h"
 
@@ -26,7 +27,7 @@ GameSystems::GameSystems(engine::World& world, const Options& options) : _world(
     // Headless, nothing is drawn: the null backend would only count the frame.
     _render->SetDrawing(!options.headless);
     std::string error;
-    if (!_localization.LoadFolder(BRIM_CONTENT_DIR "/localization", error)) {
+    if (!_localization.LoadFolder(engine::ContentRoot::Path() / "localization", error)) {
         engine::Log::Error("translations: {}", error);
     }
     _world.AddSystem(*this);

@@ -1,5 +1,6 @@
 #include "game/core/ContentLoader.h"
 
+#include "engine/content/ContentRoot.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/base/EventManager.h"
@@ -22,7 +23,7 @@ float Seconds(double elapsed) { return static_cast<float>(elapsed); }
 }  // namespace
 
 ContentLoader::ContentLoader() {
-    const std::filesystem::path content = BRIM_CONTENT_DIR;
+    const std::filesystem::path content = engine::ContentRoot::Path();
     _assets.Mount("Levels", content / "levels");
     _assets.Mount("Environments", content / "environments");
 }

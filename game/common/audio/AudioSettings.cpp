@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentNode.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/json/SafeJson.h"
 #include "engine/log/Log.h"
 
@@ -85,6 +86,6 @@ AudioSettings AudioSettings::Load(const std::filesystem::path& file) {
     }
 }
 
-AudioSettings AudioSettings::LoadDefault() { return Load(std::filesystem::path(BRIM_CONTENT_DIR) / kDefaultFile); }
+AudioSettings AudioSettings::LoadDefault() { return Load(engine::ContentRoot::Path() / kDefaultFile); }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/core/camera/CameraSettings.h"
 
 #include "engine/content/ContentNode.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/json/SafeJson.h"
 #include "engine/log/Log.h"
 
@@ -10,18 +11,6 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kTypeNames = {"MainMenu", "Gameplay", "Meta", "Shop", "LevelComplete",
                                                         "LevelFail"};
-
-float Positive(const engine::ContentNode& node, std::string_view key, float fallback) {
-    const float value = node.Number(key, fallback);
-    if (value <= 0.0f) node.Member(key).Fail("expected a number above 0");
-    return value;
-}
-
-float NotNegative(const engine::ContentNode& node, std::string_view key, float fallback) {
-    const float value = node.Number(key, fallback);
-    if (value < 0.0f) node.Member(key).Fail("expected a number of at least 0");
-    return value;
-}
 
 float FieldOfView(const engine::ContentNode& node, std::string_view key, float fallback) {
     const float value = node.Number(key, fallback);
@@ -42,8 +31,8 @@ VirtualCameraSettings ReadCamera(const engine::ContentNode& node, const VirtualC
     camera.LookAt = node.Vec3("lookAt", fallback.LookAt);
     if (glm::length(camera.LookAt - camera.Position) < 1e-3f) node.Fail("the camera looks at where it stands");
     camera.FieldOfView = FieldOfView(node, "fieldOfView", fallback.FieldOfView);
-    camera.OrthographicSize = Positive(node, "orthographicSize", fallback.OrthographicSize);
-    camera.FollowDamping = NotNegative(node, "followDamping", fallback.FollowDamping);
+    camera.OrthographicSize = node.Positive("orthographicSize", fallback.OrthographicSize);
+    camera.FollowDamping = node.NotNegative("followDamping", fallback.FollowDamping);
     return camera;
 }
 
@@ -66,15 +55,15 @@ void ReadCameras(const engine::ContentNode& node, CameraSettings& settings) {
 
 void ReadZoom(const engine::ContentNode& node, CameraSettings& settings) {
     node.RequireOnly({"duration", "speed", "fieldOfView", "cooldown"});
-    settings.ZoomDuration = Positive(node, "duration", settings.ZoomDuration);
-    settings.ZoomSpeed = Positive(node, "speed", settings.ZoomSpeed);
+    settings.ZoomDuration = node.Positive("duration", settings.ZoomDuration);
+    settings.ZoomSpeed = node.Positive("speed", settings.ZoomSpeed);
     settings.ZoomFieldOfView = FieldOfView(node, "fieldOfView", settings.ZoomFieldOfView);
-    settings.ZoomCooldown = NotNegative(node, "cooldown", settings.ZoomCooldown);
+    settings.ZoomCooldown = node.NotNegative("cooldown", settings.ZoomCooldown);
 }
 
 void ReadNoise(const engine::ContentNode& node, NoiseProfile& noise) {
     node.RequireOnly({"frequency", "positionAmplitude", "rotationAmplitudeDegrees"});
-    noise.Frequency = Positive(node, "frequency", noise.Frequency);
+    noise.Frequency = node.Positive("frequency", noise.Frequency);
     noise.PositionAmplitude = node.Vec3("positionAmplitude", noise.PositionAmplitude);
     noise.RotationAmplitudeDegrees = node.Vec3("rotationAmplitudeDegrees", noise.RotationAmplitudeDegrees);
 }
@@ -124,17 +113,17 @@ float CameraSettings::BlendSeconds(CameraType from, CameraType to) const {
 CameraSettings CameraSettings::Read(const engine::ContentNode& root) {
     root.RequireOnly({"defaultBlendSeconds", "blends", "zoom", "noise", "nearClip", "farClip", "cameras", "framing"});
     CameraSettings settings;
-    settings.DefaultBlendSeconds = NotNegative(root, "defaultBlendSeconds", settings.DefaultBlendSeconds);
+    settings.DefaultBlendSeconds = root.NotNegative("defaultBlendSeconds", settings.DefaultBlendSeconds);
     if (auto blends = root.Find("blends")) {
         for (const engine::ContentNode& node : blends->Elements()) {
             node.RequireOnly({"from", "to", "seconds"});
-            settings.Blends.push_back({Type(node, "from"), Type(node, "to"), NotNegative(node, "seconds", 0.0f)});
+            settings.Blends.push_back({Type(node, "from"), Type(node, "to"), node.NotNegative("seconds", 0.0f)});
         }
     }
     if (auto zoom = root.Find("zoom")) ReadZoom(*zoom, settings);
     if (auto noise = root.Find("noise")) ReadNoise(*noise, settings.Noise);
-    settings.NearClip = Positive(root, "nearClip", settings.NearClip);
-    settings.FarClip = Positive(root, "farClip", settings.FarClip);
+    settings.NearClip = root.Positive("nearClip", settings.NearClip);
+    settings.FarClip = root.Positive("farClip", settings.FarClip);
     if (settings.FarClip <= settings.NearClip) root.Member("farClip").Fail("expected a distance beyond nearClip");
     if (auto cameras = root.Find("cameras")) ReadCameras(*cameras, settings);
     if (auto framing = root.Find("framing")) ReadFraming(*framing, settings.Framing);
@@ -156,6 +145,6 @@ CameraSettings CameraSettings::Load(const std::filesystem::path& file) {
     }
 }
 
-CameraSettings CameraSettings::LoadDefault() { return Load(std::filesystem::path(BRIM_CONTENT_DIR) / kDefaultFile); }
+CameraSettings CameraSettings::LoadDefault() { return Load(engine::ContentRoot::Path() / kDefaultFile); }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/gameplay/enemy/EnemySettings.h"
 
+#include "engine/content/ContentRoot.h"
 #include "game/gameplay/ragdoll/ContentFile.h"
 
 #include <algorithm>
@@ -11,18 +12,6 @@
 namespace game {
 
 namespace {
-
-float Positive(const engine::ContentNode& node, std::string_view key, float fallback) {
-    const float value = node.Number(key, fallback);
-    if (value <= 0.0f) node.Member(key).Fail("must be above 0");
-    return value;
-}
-
-float NotNegative(const engine::ContentNode& node, std::string_view key, float fallback) {
-    const float value = node.Number(key, fallback);
-    if (value < 0.0f) node.Member(key).Fail("cannot be negative");
-    return value;
-}
 
 // A [min, max] pair of seconds, both above 0 and in order.
 void ReadRange(const engine::ContentNode& node, std::string_view key, float& low, float& high) {
@@ -102,9 +91,9 @@ std::vector<EnemyWeaponPiece> ReadPieces(const engine::ContentNode& node) {
 }
 
 void ReadDamageLimits(const engine::ContentNode& node, float& low, float& high, float& multiplier) {
-    low = NotNegative(node, "min", low);
-    high = NotNegative(node, "max", high);
-    multiplier = NotNegative(node, "multiplier", multiplier);
+    low = node.NotNegative("min", low);
+    high = node.NotNegative("max", high);
+    multiplier = node.NotNegative("multiplier", multiplier);
     if (high < low) node.Member("max").Fail("the maximum cannot be below the minimum");
 }
 
@@ -115,7 +104,7 @@ EnemyWeaponSettings ReadWeapon(const engine::ContentNode& node, const HumanoidPa
     weapon.Grip = node.Vec3("grip");
     weapon.Pointing = node.Vec3("pointing", weapon.Pointing);
     if (glm::length(weapon.Pointing) < 1e-4f) node.Member("pointing").Fail("the direction cannot be zero");
-    weapon.Mass = Positive(node, "mass", weapon.Mass);
+    weapon.Mass = node.Positive("mass", weapon.Mass);
     ReadDamageLimits(node, weapon.MinDamage, weapon.MaxDamage, weapon.Multiplier);
     weapon.Pieces = ReadPieces(node.Member("pieces"));
     return weapon;
@@ -133,15 +122,15 @@ EnemyFightSettings ReadFight(const engine::ContentNode& node) {
     node.RequireOnly({"reach", "jumpRange", "jumpInterval", "hop", "jumpUp", "swingInterval", "swingSeconds",
                       "swingSpeed", "turnRate"});
     EnemyFightSettings fight;
-    fight.Reach = Positive(node, "reach", fight.Reach);
-    fight.JumpRange = NotNegative(node, "jumpRange", fight.JumpRange);
+    fight.Reach = node.Positive("reach", fight.Reach);
+    fight.JumpRange = node.NotNegative("jumpRange", fight.JumpRange);
     ReadRange(node, "jumpInterval", fight.MinJumpInterval, fight.MaxJumpInterval);
-    fight.Hop = NotNegative(node, "hop", fight.Hop);
-    fight.JumpUp = NotNegative(node, "jumpUp", fight.JumpUp);
+    fight.Hop = node.NotNegative("hop", fight.Hop);
+    fight.JumpUp = node.NotNegative("jumpUp", fight.JumpUp);
     ReadRange(node, "swingInterval", fight.MinSwingInterval, fight.MaxSwingInterval);
-    fight.SwingSeconds = Positive(node, "swingSeconds", fight.SwingSeconds);
-    fight.SwingSpeed = NotNegative(node, "swingSpeed", fight.SwingSpeed);
-    fight.TurnRate = NotNegative(node, "turnRate", fight.TurnRate);
+    fight.SwingSeconds = node.Positive("swingSeconds", fight.SwingSeconds);
+    fight.SwingSpeed = node.NotNegative("swingSpeed", fight.SwingSpeed);
+    fight.TurnRate = node.NotNegative("turnRate", fight.TurnRate);
     return fight;
 }
 
@@ -150,11 +139,11 @@ ProjectileSettings ReadProjectile(const engine::ContentNode& node) {
     ProjectileSettings projectile;
     projectile.Name = node.String("name");
     if (projectile.Name.empty()) node.Member("name").Fail("a projectile needs a name (its pool's name)");
-    projectile.Damage = NotNegative(node, "damage", projectile.Damage);
+    projectile.Damage = node.NotNegative("damage", projectile.Damage);
     projectile.Explosive = node.Bool("explosive", projectile.Explosive);
-    projectile.Radius = Positive(node, "radius", projectile.Radius);
-    projectile.Length = NotNegative(node, "length", projectile.Length);
-    projectile.Mass = Positive(node, "mass", projectile.Mass);
+    projectile.Radius = node.Positive("radius", projectile.Radius);
+    projectile.Length = node.NotNegative("length", projectile.Length);
+    projectile.Mass = node.Positive("mass", projectile.Mass);
     projectile.UseGravity = node.Bool("useGravity", projectile.UseGravity);
     projectile.Colour = node.Colour("colour", projectile.Colour);
     projectile.ImpactColour = node.Colour("impactColour", projectile.ImpactColour);
@@ -166,7 +155,7 @@ EnemyRangedSettings ReadRanged(const engine::ContentNode& node) {
     EnemyRangedSettings ranged;
     ranged.Spawn = node.Vec3("spawn");
     ReadRange(node, "cooldown", ranged.MinCooldown, ranged.MaxCooldown);
-    ranged.Velocity = Positive(node, "velocity", ranged.Velocity);
+    ranged.Velocity = node.Positive("velocity", ranged.Velocity);
     ranged.Lobbed = node.Bool("lobbed", ranged.Lobbed);
     ranged.Projectile = ReadProjectile(node.Member("projectile"));
     return ranged;
@@ -175,12 +164,12 @@ EnemyRangedSettings ReadRanged(const engine::ContentNode& node) {
 EnemyBombSettings ReadBomb(const engine::ContentNode& node) {
     node.RequireOnly({"explosionRadius", "explosionForce", "activationRadius", "damage", "fuseSeconds", "triggerRange"});
     EnemyBombSettings bomb;
-    bomb.ExplosionRadius = Positive(node, "explosionRadius", bomb.ExplosionRadius);
-    bomb.ExplosionForce = NotNegative(node, "explosionForce", bomb.ExplosionForce);
-    bomb.ActivationRadius = NotNegative(node, "activationRadius", bomb.ActivationRadius);
-    bomb.Damage = NotNegative(node, "damage", bomb.Damage);
-    bomb.FuseSeconds = Positive(node, "fuseSeconds", bomb.FuseSeconds);
-    bomb.TriggerRange = NotNegative(node, "triggerRange", bomb.TriggerRange);
+    bomb.ExplosionRadius = node.Positive("explosionRadius", bomb.ExplosionRadius);
+    bomb.ExplosionForce = node.NotNegative("explosionForce", bomb.ExplosionForce);
+    bomb.ActivationRadius = node.NotNegative("activationRadius", bomb.ActivationRadius);
+    bomb.Damage = node.NotNegative("damage", bomb.Damage);
+    bomb.FuseSeconds = node.Positive("fuseSeconds", bomb.FuseSeconds);
+    bomb.TriggerRange = node.NotNegative("triggerRange", bomb.TriggerRange);
     return bomb;
 }
 
@@ -230,7 +219,7 @@ void ReadExtraLimbs(const engine::ContentNode& node, EnemySettings& enemy) {
         limb.Shape = HumanoidParameters::ReadLimbShape(entry.Member("shape"));
         limb.Position = entry.Vec3("position");
         limb.Anchor = limb.Position;
-        limb.Mass = Positive(entry, "mass", 0.5f);
+        limb.Mass = entry.Positive("mass", 0.5f);
         limb.Colour = entry.String("colour");
         if (body.Colours.count(limb.Colour) == 0) entry.Member("colour").Fail("no colour named '" + limb.Colour + "'");
         limb.Joint = LimbJoint{0.0f, 0.0f, 0.0f, 0.0f, {}, {}};
@@ -258,17 +247,17 @@ EnemySettings EnemySettings::Read(const engine::ContentNode& node, const std::st
     enemy.Kind = ReadKind(node.Member("kind"));
     enemy.Body = node.String("body", enemy.Body);
     enemy.BodyParameters = ReadBody(node.Find("body").value_or(node), enemy.Body);
-    enemy.Scale = Positive(node, "scale", enemy.Scale);
+    enemy.Scale = node.Positive("scale", enemy.Scale);
     if (std::optional<engine::ContentNode> colours = node.Find("colours")) ReadColours(*colours, enemy);
     if (std::optional<engine::ContentNode> extra = node.Find("extraLimbs")) ReadExtraLimbs(*extra, enemy);
     enemy.BloodColour = node.Colour("bloodColour", enemy.BloodColour);
-    enemy.Health = Positive(node, "health", enemy.Health);
-    enemy.Bounty = NotNegative(node, "bounty", enemy.Bounty);
+    enemy.Health = node.Positive("health", enemy.Health);
+    enemy.Bounty = node.NotNegative("bounty", enemy.Bounty);
     if (std::optional<engine::ContentNode> strike = node.Find("strike")) {
         strike->RequireOnly({"damageLimit", "damageApplyDelay", "destroyDelay"});
-        enemy.DamageLimit = NotNegative(*strike, "damageLimit", enemy.DamageLimit);
-        enemy.DamageApplyDelay = NotNegative(*strike, "damageApplyDelay", enemy.DamageApplyDelay);
-        enemy.DestroyDelay = NotNegative(*strike, "destroyDelay", enemy.DestroyDelay);
+        enemy.DamageLimit = strike->NotNegative("damageLimit", enemy.DamageLimit);
+        enemy.DamageApplyDelay = strike->NotNegative("damageApplyDelay", enemy.DamageApplyDelay);
+        enemy.DestroyDelay = strike->NotNegative("destroyDelay", enemy.DestroyDelay);
     }
     enemy.Parts = ReadParts(node.Member("parts"), enemy.BodyParameters);
     if (std::optional<engine::ContentNode> bar = node.Find("healthBar")) ReadHealthBar(*bar, enemy);
@@ -293,10 +282,10 @@ EnemySettings EnemySettings::Read(const engine::ContentNode& node, const std::st
 EnemySettings EnemySettings::Tuned(const engine::ContentNode& tuning) const {
     tuning.RequireOnly({"health", "damage", "bounty", "fireInterval", "throwInterval", "explosionRadius", "fuseSeconds"});
     EnemySettings tuned = *this;
-    tuned.Health = Positive(tuning, "health", Health);
-    tuned.Bounty = NotNegative(tuning, "bounty", Bounty);
+    tuned.Health = tuning.Positive("health", Health);
+    tuned.Bounty = tuning.NotNegative("bounty", Bounty);
     if (tuning.Has("damage")) {
-        const float damage = NotNegative(tuning, "damage", 0.0f);
+        const float damage = tuning.NotNegative("damage", 0.0f);
         for (EnemyWeaponSettings& weapon : tuned.Weapons) weapon.MaxDamage = std::max(damage, weapon.MinDamage);
         if (tuned.Ranged) tuned.Ranged->Projectile.Damage = damage;
         if (tuned.Bomb) tuned.Bomb->Damage = damage;
@@ -305,7 +294,7 @@ EnemySettings EnemySettings::Tuned(const engine::ContentNode& tuning) const {
     for (const char* key : {"fireInterval", "throwInterval"}) {
         if (!tuning.Has(key)) continue;
         if (!tuned.Ranged) tuning.Member(key).Fail("this enemy does not shoot or throw");
-        const float interval = Positive(tuning, key, 1.0f);
+        const float interval = tuning.Positive(key, 1.0f);
         tuned.Ranged->MinCooldown = interval * 2.0f / 3.0f;
         tuned.Ranged->MaxCooldown = interval * 4.0f / 3.0f;
     }
@@ -313,8 +302,8 @@ EnemySettings EnemySettings::Tuned(const engine::ContentNode& tuning) const {
         if (tuning.Has(key) && !tuned.Bomb) tuning.Member(key).Fail("this enemy does not explode");
     }
     if (tuned.Bomb) {
-        tuned.Bomb->ExplosionRadius = Positive(tuning, "explosionRadius", tuned.Bomb->ExplosionRadius);
-        tuned.Bomb->FuseSeconds = Positive(tuning, "fuseSeconds", tuned.Bomb->FuseSeconds);
+        tuned.Bomb->ExplosionRadius = tuning.Positive("explosionRadius", tuned.Bomb->ExplosionRadius);
+        tuned.Bomb->FuseSeconds = tuning.Positive("fuseSeconds", tuned.Bomb->FuseSeconds);
     }
     return tuned;
 }
@@ -324,7 +313,7 @@ EnemySettings EnemySettings::Load(const std::filesystem::path& file) {
     return Read(asset.Root(), file.stem().string());
 }
 
-std::filesystem::path EnemySettings::FolderPath() { return std::filesystem::path(BRIM_CONTENT_DIR) / "enemies"; }
+std::filesystem::path EnemySettings::FolderPath() { return engine::ContentRoot::Path() / "enemies"; }
 
 const EnemySettings& EnemySettings::Named(const std::string& name) {
     static std::mutex lock;

@@ -1,6 +1,7 @@
 #include "game/gameplay/feedback/FeedbackSettings.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/json/SafeJson.h"
 #include "engine/log/Log.h"
 
@@ -8,17 +9,11 @@ namespace game {
 
 namespace {
 
-float Positive(const engine::ContentNode& node, std::string_view key, float fallback) {
-    const float value = node.Number(key, fallback);
-    if (value <= 0.0f) node.Member(key).Fail("must be above 0");
-    return value;
-}
-
 void ReadCombo(const engine::ContentNode& node, FeedbackSettings::Combo& combo) {
     node.RequireOnly({"term", "delayToReset", "appearSeconds"});
     combo.Term = node.String("term", combo.Term);
-    combo.DelayToReset = Positive(node, "delayToReset", combo.DelayToReset);
-    combo.AppearSeconds = Positive(node, "appearSeconds", combo.AppearSeconds);
+    combo.DelayToReset = node.Positive("delayToReset", combo.DelayToReset);
+    combo.AppearSeconds = node.Positive("appearSeconds", combo.AppearSeconds);
 }
 
 void ReadPraise(const engine::ContentNode& node, FeedbackSettings::Praise& praise) {
@@ -28,31 +23,31 @@ void ReadPraise(const engine::ContentNode& node, FeedbackSettings::Praise& prais
         for (const engine::ContentNode& term : terms->Elements()) praise.Terms.push_back(term.AsString());
         if (praise.Terms.empty()) terms->Fail("needs at least one term");
     }
-    praise.AppearSeconds = Positive(node, "appearSeconds", praise.AppearSeconds);
-    praise.ShowSeconds = Positive(node, "showSeconds", praise.ShowSeconds);
+    praise.AppearSeconds = node.Positive("appearSeconds", praise.AppearSeconds);
+    praise.ShowSeconds = node.Positive("showSeconds", praise.ShowSeconds);
 }
 
 void ReadCurrency(const engine::ContentNode& node, FeedbackSettings::Currency& currency) {
     node.RequireOnly({"animationDuration", "circleRadius", "collectAnimationDuration", "collectScale", "iconSize",
                       "keyCounterShowSeconds", "keyCounterHoldSeconds", "keySlotGrowSeconds"});
-    currency.AnimationDuration = Positive(node, "animationDuration", currency.AnimationDuration);
+    currency.AnimationDuration = node.Positive("animationDuration", currency.AnimationDuration);
     currency.CircleRadius = node.Number("circleRadius", currency.CircleRadius);
     if (currency.CircleRadius < 0.0f) node.Member("circleRadius").Fail("must not be negative");
-    currency.CollectAnimationDuration = Positive(node, "collectAnimationDuration", currency.CollectAnimationDuration);
-    currency.CollectScale = Positive(node, "collectScale", currency.CollectScale);
-    currency.IconSize = Positive(node, "iconSize", currency.IconSize);
-    currency.KeyCounterShowSeconds = Positive(node, "keyCounterShowSeconds", currency.KeyCounterShowSeconds);
-    currency.KeyCounterHoldSeconds = Positive(node, "keyCounterHoldSeconds", currency.KeyCounterHoldSeconds);
-    currency.KeySlotGrowSeconds = Positive(node, "keySlotGrowSeconds", currency.KeySlotGrowSeconds);
+    currency.CollectAnimationDuration = node.Positive("collectAnimationDuration", currency.CollectAnimationDuration);
+    currency.CollectScale = node.Positive("collectScale", currency.CollectScale);
+    currency.IconSize = node.Positive("iconSize", currency.IconSize);
+    currency.KeyCounterShowSeconds = node.Positive("keyCounterShowSeconds", currency.KeyCounterShowSeconds);
+    currency.KeyCounterHoldSeconds = node.Positive("keyCounterHoldSeconds", currency.KeyCounterHoldSeconds);
+    currency.KeySlotGrowSeconds = node.Positive("keySlotGrowSeconds", currency.KeySlotGrowSeconds);
 }
 
 void ReadRage(const engine::ContentNode& node, FeedbackSettings::Rage& rage) {
     node.RequireOnly({"killsCountToFill", "duration", "damageBoost", "fillDuration"});
     rage.KillsCountToFill = node.Int("killsCountToFill", rage.KillsCountToFill);
     if (rage.KillsCountToFill < 1) node.Member("killsCountToFill").Fail("must be at least 1");
-    rage.Duration = Positive(node, "duration", rage.Duration);
-    rage.DamageBoost = Positive(node, "damageBoost", rage.DamageBoost);
-    rage.FillDuration = Positive(node, "fillDuration", rage.FillDuration);
+    rage.Duration = node.Positive("duration", rage.Duration);
+    rage.DamageBoost = node.Positive("damageBoost", rage.DamageBoost);
+    rage.FillDuration = node.Positive("fillDuration", rage.FillDuration);
 }
 
 }  // namespace
@@ -83,7 +78,7 @@ FeedbackSettings FeedbackSettings::Load(const std::filesystem::path& file) {
 }
 
 const FeedbackSettings& FeedbackSettings::Default() {
-    static const FeedbackSettings settings = Load(std::filesystem::path(BRIM_CONTENT_DIR) / kDefaultFile);
+    static const FeedbackSettings settings = Load(engine::ContentRoot::Path() / kDefaultFile);
     return settings;
 }
 

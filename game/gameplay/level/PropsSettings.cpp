@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentAsset.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/json/SafeJson.h"
 #include "game/gameplay/ragdoll/PhysicsLayers.h"
 
@@ -12,18 +13,6 @@
 namespace game {
 
 namespace {
-
-float Positive(const engine::ContentNode& node, std::string_view key, float fallback) {
-    const float value = node.Number(key, fallback);
-    if (!(value > 0.0f)) node.Member(key).Fail("must be above 0");
-    return value;
-}
-
-float NotNegative(const engine::ContentNode& node, std::string_view key, float fallback) {
-    const float value = node.Number(key, fallback);
-    if (value < 0.0f) node.Member(key).Fail("cannot be negative");
-    return value;
-}
 
 int NotNegativeInt(const engine::ContentNode& node, std::string_view key, int fallback) {
     const int value = node.Int(key, fallback);
@@ -64,12 +53,12 @@ engine::ContentAsset ReadFile(const std::filesystem::path& file) {
 void ReadPickup(const engine::ContentNode& node, PickupSettings& pickup) {
     node.RequireOnly({"amount", "size", "triggerRadius", "colour", "detailColour", "spinSpeed", "bobHeight", "burst"});
     pickup.Amount = NotNegativeInt(node, "amount", pickup.Amount);
-    pickup.Size = Positive(node, "size", pickup.Size);
-    pickup.TriggerRadius = Positive(node, "triggerRadius", pickup.TriggerRadius);
+    pickup.Size = node.Positive("size", pickup.Size);
+    pickup.TriggerRadius = node.Positive("triggerRadius", pickup.TriggerRadius);
     pickup.Colour = node.Colour("colour", pickup.Colour);
     pickup.DetailColour = node.Colour("detailColour", pickup.Colour);
     pickup.SpinSpeed = node.Number("spinSpeed", pickup.SpinSpeed);
-    pickup.BobHeight = NotNegative(node, "bobHeight", pickup.BobHeight);
+    pickup.BobHeight = node.NotNegative("bobHeight", pickup.BobHeight);
     if (auto burst = node.Find("burst")) pickup.Burst = PropsSettings::ReadParticles(*burst);
 }
 
@@ -77,8 +66,8 @@ void ReadMedKit(const engine::ContentNode& node, MedKitSettings& kit) {
     node.RequireOnly({"healthCount", "rotateSpeed", "size", "triggerRadius", "colour", "crossColour", "burst", "idle"});
     kit.HealthCount = NotNegativeInt(node, "healthCount", kit.HealthCount);
     kit.RotateSpeed = node.Number("rotateSpeed", kit.RotateSpeed);
-    kit.Size = Positive(node, "size", kit.Size);
-    kit.TriggerRadius = Positive(node, "triggerRadius", kit.TriggerRadius);
+    kit.Size = node.Positive("size", kit.Size);
+    kit.TriggerRadius = node.Positive("triggerRadius", kit.TriggerRadius);
     kit.Colour = node.Colour("colour", kit.Colour);
     kit.CrossColour = node.Colour("crossColour", kit.CrossColour);
     if (auto burst = node.Find("burst")) kit.Burst = PropsSettings::ReadParticles(*burst);
@@ -95,8 +84,8 @@ void ReadPickups(const engine::ContentNode& root, PropsSettings& props) {
     ReadMedKit(root.Member("medKit"), props.MedKit);
     const engine::ContentNode drop = root.Member("blockDrop");
     drop.RequireOnly({"blocksForOneEnemy", "size", "colour"});
-    props.BlockDrop.BlocksForOneEnemy = NotNegative(drop, "blocksForOneEnemy", props.BlockDrop.BlocksForOneEnemy);
-    props.BlockDrop.Size = Positive(drop, "size", props.BlockDrop.Size);
+    props.BlockDrop.BlocksForOneEnemy = drop.NotNegative("blocksForOneEnemy", props.BlockDrop.BlocksForOneEnemy);
+    props.BlockDrop.Size = drop.Positive("size", props.BlockDrop.Size);
     props.BlockDrop.Colour = drop.Colour("colour", props.BlockDrop.Colour);
 }
 
@@ -121,9 +110,9 @@ void ReadDestructibles(const engine::ContentNode& root, PropsSettings& props) {
 
     const engine::ContentNode box = root.Member("box");
     box.RequireOnly({"strength", "minimumDamageThreshold", "mass", "size", "colour", "trimColour", "splinters"});
-    props.Box.Strength = Positive(box, "strength", props.Box.Strength);
-    props.Box.MinimumDamageThreshold = NotNegative(box, "minimumDamageThreshold", props.Box.MinimumDamageThreshold);
-    props.Box.Mass = Positive(box, "mass", props.Box.Mass);
+    props.Box.Strength = box.Positive("strength", props.Box.Strength);
+    props.Box.MinimumDamageThreshold = box.NotNegative("minimumDamageThreshold", props.Box.MinimumDamageThreshold);
+    props.Box.Mass = box.Positive("mass", props.Box.Mass);
     props.Box.Size = PositiveSize(box, "size", props.Box.Size);
     props.Box.Colour = box.Colour("colour", props.Box.Colour);
     props.Box.TrimColour = box.Colour("trimColour", props.Box.TrimColour);
@@ -133,14 +122,14 @@ void ReadDestructibles(const engine::ContentNode& root, PropsSettings& props) {
 
     const engine::ContentNode crate = root.Member("crate");
     crate.RequireOnly({"health", "mass", "size", "piecesPerSide", "pieceMass", "colour", "pieceColour"});
-    props.Crate.Health = Positive(crate, "health", props.Crate.Health);
-    props.Crate.Mass = Positive(crate, "mass", props.Crate.Mass);
+    props.Crate.Health = crate.Positive("health", props.Crate.Health);
+    props.Crate.Mass = crate.Positive("mass", props.Crate.Mass);
     props.Crate.Size = PositiveSize(crate, "size", props.Crate.Size);
     props.Crate.PiecesPerSide = crate.Int("piecesPerSide", props.Crate.PiecesPerSide);
     if (props.Crate.PiecesPerSide < 1 || props.Crate.PiecesPerSide > 4) {
         crate.Member("piecesPerSide").Fail("expected 1 to 4");
     }
-    props.Crate.PieceMass = Positive(crate, "pieceMass", props.Crate.PieceMass);
+    props.Crate.PieceMass = crate.Positive("pieceMass", props.Crate.PieceMass);
     props.Crate.Colour = crate.Colour("colour", props.Crate.Colour);
     props.Crate.PieceColour = crate.Colour("pieceColour", props.Crate.PieceColour);
 
@@ -148,14 +137,14 @@ void ReadDestructibles(const engine::ContentNode& root, PropsSettings& props) {
     barrel.RequireOnly({"explosionRadius", "explosionForce", "barrelActivationRadius", "barrelDamage",
                         "barrelActivationLimit", "mass", "radius", "height", "colour", "bandColour", "explosion"});
     BarrelSettings& b = props.Barrel;
-    b.ExplosionRadius = Positive(barrel, "explosionRadius", b.ExplosionRadius);
-    b.ExplosionForce = NotNegative(barrel, "explosionForce", b.ExplosionForce);
-    b.BarrelActivationRadius = NotNegative(barrel, "barrelActivationRadius", b.BarrelActivationRadius);
-    b.BarrelDamage = NotNegative(barrel, "barrelDamage", b.BarrelDamage);
-    b.BarrelActivationLimit = NotNegative(barrel, "barrelActivationLimit", b.BarrelActivationLimit);
-    b.Mass = Positive(barrel, "mass", b.Mass);
-    b.Radius = Positive(barrel, "radius", b.Radius);
-    b.Height = Positive(barrel, "height", b.Height);
+    b.ExplosionRadius = barrel.Positive("explosionRadius", b.ExplosionRadius);
+    b.ExplosionForce = barrel.NotNegative("explosionForce", b.ExplosionForce);
+    b.BarrelActivationRadius = barrel.NotNegative("barrelActivationRadius", b.BarrelActivationRadius);
+    b.BarrelDamage = barrel.NotNegative("barrelDamage", b.BarrelDamage);
+    b.BarrelActivationLimit = barrel.NotNegative("barrelActivationLimit", b.BarrelActivationLimit);
+    b.Mass = barrel.Positive("mass", b.Mass);
+    b.Radius = barrel.Positive("radius", b.Radius);
+    b.Height = barrel.Positive("height", b.Height);
     b.Colour = barrel.Colour("colour", b.Colour);
     b.BandColour = barrel.Colour("bandColour", b.BandColour);
     if (auto explosion = barrel.Find("explosion")) b.Explosion = PropsSettings::ReadParticles(*explosion);
@@ -163,9 +152,9 @@ void ReadDestructibles(const engine::ContentNode& root, PropsSettings& props) {
     const engine::ContentNode flash = root.Member("damageFlash");
     flash.RequireOnly({"colour", "tickDuration", "barrelDuration", "barrelTicksCount"});
     props.DamageFlash.Colour = flash.Colour("colour", props.DamageFlash.Colour);
-    props.DamageFlash.TickDuration = Positive(flash, "tickDuration", props.DamageFlash.TickDuration);
-    props.DamageFlash.BarrelDuration = Positive(flash, "barrelDuration", props.DamageFlash.BarrelDuration);
-    props.DamageFlash.BarrelTicksCount = Positive(flash, "barrelTicksCount", props.DamageFlash.BarrelTicksCount);
+    props.DamageFlash.TickDuration = flash.Positive("tickDuration", props.DamageFlash.TickDuration);
+    props.DamageFlash.BarrelDuration = flash.Positive("barrelDuration", props.DamageFlash.BarrelDuration);
+    props.DamageFlash.BarrelTicksCount = flash.Positive("barrelTicksCount", props.DamageFlash.BarrelTicksCount);
 }
 
 void ReadHazards(const engine::ContentNode& root, PropsSettings& props) {
@@ -173,12 +162,12 @@ void ReadHazards(const engine::ContentNode& root, PropsSettings& props) {
     HazardSettings& h = props.Hazards;
     const engine::ContentNode lava = root.Member("lava");
     lava.RequireOnly({"damagePerSec", "colour"});
-    h.LavaDamagePerSec = NotNegative(lava, "damagePerSec", h.LavaDamagePerSec);
+    h.LavaDamagePerSec = lava.NotNegative("damagePerSec", h.LavaDamagePerSec);
     h.LavaColour = lava.Colour("colour", h.LavaColour);
     const engine::ContentNode saw = root.Member("saw");
     saw.RequireOnly({"damagePerSec", "radius", "speed", "colour"});
-    h.SawDamagePerSec = NotNegative(saw, "damagePerSec", h.SawDamagePerSec);
-    h.SawRadius = Positive(saw, "radius", h.SawRadius);
+    h.SawDamagePerSec = saw.NotNegative("damagePerSec", h.SawDamagePerSec);
+    h.SawRadius = saw.Positive("radius", h.SawRadius);
     h.SawSpeed = saw.Number("speed", h.SawSpeed);
     h.SawColour = saw.Colour("colour", h.SawColour);
 }
@@ -188,7 +177,7 @@ void ReadEffects(const engine::ContentNode& root, PropsSettings& props) {
     const engine::ContentNode blood = root.Member("bloodExplosion");
     blood.RequireOnly({"delayBeforeReturningToThePool", "prewarm", "drops", "mist"});
     props.Blood.DelayBeforeReturningToThePool =
-        NotNegative(blood, "delayBeforeReturningToThePool", props.Blood.DelayBeforeReturningToThePool);
+        blood.NotNegative("delayBeforeReturningToThePool", props.Blood.DelayBeforeReturningToThePool);
     props.Blood.Prewarm = NotNegativeInt(blood, "prewarm", props.Blood.Prewarm);
     props.Blood.Drops = PropsSettings::ReadParticles(blood.Member("drops"));
     props.Blood.Mist = PropsSettings::ReadParticles(blood.Member("mist"));
@@ -209,11 +198,11 @@ engine::ParticleSettings PropsSettings::ReadParticles(const engine::ContentNode&
         for (const engine::ContentNode& colour : colours->Elements()) particles.ColourChoices.push_back(colour.AsColour());
     }
     particles.GravityModifier = node.Number("gravity", particles.GravityModifier);
-    particles.Drag = NotNegative(node, "drag", particles.Drag);
-    particles.EndSizeFactor = NotNegative(node, "endSize", particles.EndSizeFactor);
-    particles.ShapeRadius = NotNegative(node, "radius", particles.ShapeRadius);
-    particles.Duration = Positive(node, "duration", particles.Duration);
-    particles.RateOverTime = NotNegative(node, "rate", particles.RateOverTime);
+    particles.Drag = node.NotNegative("drag", particles.Drag);
+    particles.EndSizeFactor = node.NotNegative("endSize", particles.EndSizeFactor);
+    particles.ShapeRadius = node.NotNegative("radius", particles.ShapeRadius);
+    particles.Duration = node.Positive("duration", particles.Duration);
+    particles.RateOverTime = node.NotNegative("rate", particles.RateOverTime);
     particles.Looping = node.Bool("looping", particles.Looping);
     if (node.Bool("cubes", false)) particles.RenderMode = engine::ParticleRenderMode::Cube;
     if (node.Has("direction")) {
@@ -222,7 +211,7 @@ engine::ParticleSettings PropsSettings::ReadParticles(const engine::ContentNode&
         particles.Shape = engine::EmitterShape::Hemisphere;
     }
     if (node.Has("cone")) {
-        particles.ConeAngleDegrees = Positive(node, "cone", particles.ConeAngleDegrees);
+        particles.ConeAngleDegrees = node.Positive("cone", particles.ConeAngleDegrees);
         particles.Shape = engine::EmitterShape::Cone;
     }
     return particles;
@@ -263,7 +252,7 @@ PropsSettings PropsSettings::Load(const std::filesystem::path& folder) {
     return props;
 }
 
-std::filesystem::path PropsSettings::DefaultFolder() { return std::filesystem::path(BRIM_CONTENT_DIR) / "props"; }
+std::filesystem::path PropsSettings::DefaultFolder() { return engine::ContentRoot::Path() / "props"; }
 
 const PropsSettings& PropsSettings::Default() {
     static const PropsSettings settings = Load(DefaultFolder());

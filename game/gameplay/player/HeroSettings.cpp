@@ -1,5 +1,6 @@
 #include "game/gameplay/player/HeroSettings.h"
 
+#include "engine/content/ContentRoot.h"
 #include "game/gameplay/ragdoll/ContentFile.h"
 
 #include <algorithm>
@@ -9,34 +10,22 @@ namespace game {
 
 namespace {
 
-float Positive(const engine::ContentNode& node, std::string_view key, float fallback) {
-    const float value = node.Number(key, fallback);
-    if (value <= 0.0f) node.Member(key).Fail("must be above 0");
-    return value;
-}
-
-float NotNegative(const engine::ContentNode& node, std::string_view key, float fallback) {
-    const float value = node.Number(key, fallback);
-    if (value < 0.0f) node.Member(key).Fail("cannot be negative");
-    return value;
-}
-
 void ReadMovement(const engine::ContentNode& node, HeroSettings& hero) {
     node.RequireOnly({"acceleration", "rotationSpeed", "disableGravity", "movingMass", "limbs", "weaponMovingMass"});
-    hero.Acceleration = NotNegative(node, "acceleration", hero.Acceleration);
-    hero.RotationSpeed = NotNegative(node, "rotationSpeed", hero.RotationSpeed);
+    hero.Acceleration = node.NotNegative("acceleration", hero.Acceleration);
+    hero.RotationSpeed = node.NotNegative("rotationSpeed", hero.RotationSpeed);
     hero.DisableGravity = node.Bool("disableGravity", hero.DisableGravity);
-    hero.MovingMass = Positive(node, "movingMass", hero.MovingMass);
-    hero.WeaponMovingMass = Positive(node, "weaponMovingMass", hero.WeaponMovingMass);
+    hero.MovingMass = node.Positive("movingMass", hero.MovingMass);
+    hero.WeaponMovingMass = node.Positive("weaponMovingMass", hero.WeaponMovingMass);
     if (std::optional<engine::ContentNode> limbs = node.Find("limbs")) {
         if (!limbs->IsObject()) limbs->Fail("expected an object of limbs by name");
         for (const auto& [name, value] : limbs->Value().items()) {
             const engine::ContentNode limb = limbs->Member(name);
             limb.RequireOnly({"mass", "angularXDrive", "angularYZDrive"});
             MovingLimbSettings moving;
-            moving.Mass = Positive(limb, "mass", hero.MovingMass);
-            if (limb.Has("angularXDrive")) moving.AngularXDrive = NotNegative(limb, "angularXDrive", 0.0f);
-            if (limb.Has("angularYZDrive")) moving.AngularYZDrive = NotNegative(limb, "angularYZDrive", 0.0f);
+            moving.Mass = limb.Positive("mass", hero.MovingMass);
+            if (limb.Has("angularXDrive")) moving.AngularXDrive = limb.NotNegative("angularXDrive", 0.0f);
+            if (limb.Has("angularYZDrive")) moving.AngularYZDrive = limb.NotNegative("angularYZDrive", 0.0f);
             hero.MovingLimbs[name] = moving;
         }
     }
@@ -44,9 +33,9 @@ void ReadMovement(const engine::ContentNode& node, HeroSettings& hero) {
 
 void ReadWeaponBody(const engine::ContentNode& node, HeroSettings& hero) {
     node.RequireOnly({"mass", "drag", "angularDrag", "grip", "gripPosition", "pointing", "hitbox"});
-    hero.WeaponMass = Positive(node, "mass", hero.WeaponMass);
-    hero.WeaponDrag = NotNegative(node, "drag", hero.WeaponDrag);
-    hero.WeaponAngularDrag = NotNegative(node, "angularDrag", hero.WeaponAngularDrag);
+    hero.WeaponMass = node.Positive("mass", hero.WeaponMass);
+    hero.WeaponDrag = node.NotNegative("drag", hero.WeaponDrag);
+    hero.WeaponAngularDrag = node.NotNegative("angularDrag", hero.WeaponAngularDrag);
     hero.Grip = node.String("grip");
     hero.GripPosition = node.Vec3("gripPosition");
     hero.Pointing = node.Vec3("pointing", hero.Pointing);
@@ -61,7 +50,7 @@ void ReadWeaponBody(const engine::ContentNode& node, HeroSettings& hero) {
 
 void ReadHealth(const engine::ContentNode& node, HeroSettings& hero) {
     node.RequireOnly({"baseMaxHealth", "bar"});
-    hero.BaseMaxHealth = Positive(node, "baseMaxHealth", hero.BaseMaxHealth);
+    hero.BaseMaxHealth = node.Positive("baseMaxHealth", hero.BaseMaxHealth);
     if (std::optional<engine::ContentNode> bar = node.Find("bar")) {
         bar->RequireOnly({"offset", "size", "fill", "back"});
         hero.BarOffset = bar->Vec3("offset", hero.BarOffset);
@@ -113,8 +102,8 @@ BodyFormSettings ReadBodyForm(const engine::ContentNode& node, std::set<int>& se
     form.Id = node.Int("id");
     CheckUniqueId(node, seen, form.Id);
     form.Name = node.String("name", "");
-    form.Thickness = Positive(node, "thickness", form.Thickness);
-    form.HeadScale = Positive(node, "headScale", form.HeadScale);
+    form.Thickness = node.Positive("thickness", form.Thickness);
+    form.HeadScale = node.Positive("headScale", form.HeadScale);
     const engine::ContentNode colours = node.Member("colours");
     if (!colours.IsObject()) colours.Fail("expected an object of named colours");
     for (const auto& [name, value] : colours.Value().items()) form.Colours[name] = colours.Colour(name);
@@ -165,7 +154,7 @@ HeroSettings HeroSettings::Read(const engine::ContentNode& node) {
     if (std::optional<engine::ContentNode> movement = node.Find("movement")) ReadMovement(*movement, hero);
     ReadWeaponBody(node.Member("weapon"), hero);
     if (std::optional<engine::ContentNode> health = node.Find("health")) ReadHealth(*health, hero);
-    hero.PickupRadius = Positive(node, "pickupRadius", hero.PickupRadius);
+    hero.PickupRadius = node.Positive("pickupRadius", hero.PickupRadius);
     if (std::optional<engine::ContentNode> lava = node.Find("lavaLimbs")) {
         for (const engine::ContentNode& limb : lava->Elements()) hero.LavaLimbs.push_back(limb.AsString());
     }
@@ -188,10 +177,10 @@ HeroSettings HeroSettings::Load(const std::filesystem::path& file) {
     return Read(asset.Root());
 }
 
-std::filesystem::path HeroSettings::DefaultFile() { return std::filesystem::path(BRIM_CONTENT_DIR) / "characters" / "Hero.json"; }
+std::filesystem::path HeroSettings::DefaultFile() { return engine::ContentRoot::Path() / "characters" / "Hero.json"; }
 
 std::filesystem::path HeroSettings::BodyFile() const {
-    return std::filesystem::path(BRIM_CONTENT_DIR) / "characters" / (Body + ".json");
+    return engine::ContentRoot::Path() / "characters" / (Body + ".json");
 }
 
 const HeroSettings& HeroSettings::Default() {

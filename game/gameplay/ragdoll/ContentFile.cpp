@@ -12,7 +12,12 @@ engine::ContentAsset ReadContentFile(const std::filesystem::path& file) {
     asset.Name = file.stem().string();
     asset.Key = asset.Name;
     std::string error;
-    if (!engine::ReadJsonFile(file, asset.Document, error)) throw engine::ContentError(file.string(), "", error);
+    if (!engine::ReadJsonFile(file, asset.Document, error)) {
+        // The reader's message already starts with the file's name.
+        const std::string prefix = file.string() + ": ";
+        if (error.rfind(prefix, 0) == 0) error.erase(0, prefix.size());
+        throw engine::ContentError(file.string(), "", error);
+    }
     return asset;
 }
 

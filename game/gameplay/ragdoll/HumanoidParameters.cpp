@@ -1,5 +1,6 @@
 #include "game/gameplay/ragdoll/HumanoidParameters.h"
 
+#include "engine/content/ContentRoot.h"
 #include "game/gameplay/ragdoll/ContentFile.h"
 
 #include <algorithm>
@@ -22,20 +23,14 @@ std::array<engine::JointMotion, 3> ReadMotions(const engine::ContentNode& node) 
     return {ReadMotion(elements[0]), ReadMotion(elements[1]), ReadMotion(elements[2])};
 }
 
-float Positive(const engine::ContentNode& node, std::string_view key) {
-    const float value = node.Number(key);
-    if (value <= 0.0f) node.Member(key).Fail("must be above 0");
-    return value;
-}
-
 LimbShape ReadShapeNode(const engine::ContentNode& node) {
     LimbShape shape;
     const std::string kind = node.String("kind");
     if (kind == "capsule") {
         node.RequireOnly({"kind", "radius", "height", "axis"});
         shape.Kind = LimbShapeKind::Capsule;
-        shape.Radius = Positive(node, "radius");
-        shape.Height = Positive(node, "height");
+        shape.Radius = node.Positive("radius");
+        shape.Height = node.Positive("height");
         if (shape.Height < 2.0f * shape.Radius) node.Member("height").Fail("a capsule is at least twice its radius long");
         const std::string axis = node.String("axis", "y");
         if (axis == "x") {
@@ -57,7 +52,7 @@ LimbShape ReadShapeNode(const engine::ContentNode& node) {
     } else if (kind == "sphere") {
         node.RequireOnly({"kind", "radius"});
         shape.Kind = LimbShapeKind::Sphere;
-        shape.Radius = Positive(node, "radius");
+        shape.Radius = node.Positive("radius");
     } else {
         node.Member("kind").Fail("expected \"capsule\", \"box\" or \"sphere\"");
     }
@@ -108,7 +103,7 @@ LimbParameters ReadLimb(const engine::ContentNode& node, const HumanoidParameter
     limb.Shape = ReadShapeNode(node.Member("shape"));
     limb.Position = node.Vec3("position");
     limb.Rotation = node.Vec3("rotation", limb.Rotation);
-    limb.Mass = Positive(node, "mass");
+    limb.Mass = node.Positive("mass");
     limb.Colour = node.String("colour");
     if (!parameters.Colours.count(limb.Colour)) node.Member("colour").Fail("no colour of this name");
     if (parameters.Limbs.empty()) {
@@ -157,7 +152,7 @@ HumanoidParameters HumanoidParameters::Load(const std::filesystem::path& file) {
     return Read(asset.Root());
 }
 
-std::filesystem::path HumanoidParameters::DefaultFile() { return std::filesystem::path(BRIM_CONTENT_DIR) / "characters" / "Humanoid.json"; }
+std::filesystem::path HumanoidParameters::DefaultFile() { return engine::ContentRoot::Path() / "characters" / "Humanoid.json"; }
 
 const HumanoidParameters& HumanoidParameters::Default() {
     static const HumanoidParameters parameters = Load(DefaultFile());

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentNode.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/json/SafeJson.h"
 #include "engine/log/Log.h"
 
@@ -122,7 +123,7 @@ LevelEndSettings LevelEndSettings::Load(const std::filesystem::path& file) {
 }
 
 LevelEndSettings LevelEndSettings::LoadDefault() {
-    return Load(std::filesystem::path(BRIM_CONTENT_DIR) / kDefaultFile);
+    return Load(engine::ContentRoot::Path() / kDefaultFile);
 }
 
 }  // namespace game

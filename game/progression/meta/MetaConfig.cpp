@@ -1,5 +1,6 @@
 #include "game/progression/meta/MetaConfig.h"
 
+#include "engine/content/ContentRoot.h"
 #include "game/persistence/JsonRecordReader.h"
 
 namespace game {
@@ -22,7 +23,7 @@ MetaConfig::BuildingSettings ReadPiece(const JsonRecordReader& entry) {
 }  // namespace
 
 std::filesystem::path MetaConfig::DefaultFile() {
-    return std::filesystem::path(BRIM_CONTENT_DIR) / "meta" / "MetaConfig.json";
+    return engine::ContentRoot::Path() / "meta" / "MetaConfig.json";
 }
 
 MetaConfig MetaConfig::Load() { return Load(DefaultFile()); }

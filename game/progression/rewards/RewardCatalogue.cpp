@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentNode.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/json/SafeJson.h"
 #include "engine/log/Log.h"
 
@@ -122,6 +123,6 @@ RewardCatalogue RewardCatalogue::Load(const std::filesystem::path& file) {
     }
 }
 
-RewardCatalogue RewardCatalogue::LoadDefault() { return Load(std::filesystem::path(BRIM_CONTENT_DIR) / kDefaultFile); }
+RewardCatalogue RewardCatalogue::LoadDefault() { return Load(engine::ContentRoot::Path() / kDefaultFile); }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/progression/shop/ShopService.h"
 
+#include "engine/content/ContentRoot.h"
 #include "game/persistence/JsonRecordReader.h"
 
 #include <fmt/format.h>
@@ -34,7 +35,7 @@ std::vector<SkinData> ReadSkins(const JsonRecordReader& catalogue, const char* k
 }  // namespace
 
 std::filesystem::path ShopService::DefaultSkinsFile() {
-    return std::filesystem::path(BRIM_CONTENT_DIR) / "shop" / "Skins.json";
+    return engine::ContentRoot::Path() / "shop" / "Skins.json";
 }
 
 ShopService::ShopService() : ShopService(DefaultSkinsFile()) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/ContentRoot.h"
 #include "game/services/ads/sdk/LocalAdMediationSdk.h"
 #include "game/services/analytics/sdk/LocalAppAnalyticsSdk.h"
 #include "game/services/analytics/sdk/LocalAppMetricsSdk.h"
@@ -31,7 +32,7 @@ namespace game {
 struct VexaroContextOptions {
     // Where the SDKs keep their state and their event files; empty keeps everything in memory.
     std::filesystem::path DataFolder;
-    std::filesystem::path ContentRoot = BRIM_CONTENT_DIR;
+    std::filesystem::path ContentRoot = engine::ContentRoot::Path();
     engine::Preferences* Preferences = nullptr;
     uint64_t Seed = 1;
     bool Headless = true;

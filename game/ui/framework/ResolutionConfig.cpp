@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentNode.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/json/SafeJson.h"
 #include "engine/log/Log.h"
 
@@ -39,7 +40,7 @@ ResolutionConfig ResolutionConfig::Load(const std::filesystem::path& file) {
 }
 
 ResolutionConfig ResolutionConfig::LoadDefault() {
-    return Load(std::filesystem::path(BRIM_CONTENT_DIR) / kDefaultFile);
+    return Load(engine::ContentRoot::Path() / kDefaultFile);
 }
 
 const ResolutionPosYTuple* ResolutionConfig::Match(float screenWidth, float screenHeight) const {

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentNode.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/json/SafeJson.h"
 #include "engine/log/Log.h"
 
@@ -16,12 +17,6 @@ glm::vec2 Vec2(const engine::ContentNode& node, std::string_view key, const glm:
     if (elements.size() != 2) member->Fail("expected an array of 2 numbers");
     const glm::vec2 value(static_cast<float>(elements[0].AsNumber()), static_cast<float>(elements[1].AsNumber()));
     if (value.x <= 0.0f || value.y <= 0.0f) member->Fail("both numbers must be above 0");
-    return value;
-}
-
-float Positive(const engine::ContentNode& node, std::string_view key, float fallback) {
-    const float value = node.Number(key, fallback);
-    if (value <= 0.0f) node.Member(key).Fail("must be above 0");
     return value;
 }
 
@@ -48,11 +43,11 @@ void ReadColours(const engine::ContentNode& node, UiStyle& style) {
 
 void ReadFontSizes(const engine::ContentNode& node, UiStyle& style) {
     node.RequireOnly({"title", "header", "button", "body", "small"});
-    style.TitleFontSize = Positive(node, "title", style.TitleFontSize);
-    style.HeaderFontSize = Positive(node, "header", style.HeaderFontSize);
-    style.ButtonFontSize = Positive(node, "button", style.ButtonFontSize);
-    style.BodyFontSize = Positive(node, "body", style.BodyFontSize);
-    style.SmallFontSize = Positive(node, "small", style.SmallFontSize);
+    style.TitleFontSize = node.Positive("title", style.TitleFontSize);
+    style.HeaderFontSize = node.Positive("header", style.HeaderFontSize);
+    style.ButtonFontSize = node.Positive("button", style.ButtonFontSize);
+    style.BodyFontSize = node.Positive("body", style.BodyFontSize);
+    style.SmallFontSize = node.Positive("small", style.SmallFontSize);
 }
 
 void ReadButton(const engine::ContentNode& node, UiStyle& style) {
@@ -60,16 +55,16 @@ void ReadButton(const engine::ContentNode& node, UiStyle& style) {
     style.ButtonSize = Vec2(node, "size", style.ButtonSize);
     style.IconButtonSize = Vec2(node, "iconSize", style.IconButtonSize);
     style.ButtonSprite = node.String("sprite", style.ButtonSprite);
-    style.ButtonPressDuration = Positive(node, "pressDuration", style.ButtonPressDuration);
-    style.ButtonPressedScale = Positive(node, "pressedScale", style.ButtonPressedScale);
+    style.ButtonPressDuration = node.Positive("pressDuration", style.ButtonPressDuration);
+    style.ButtonPressedScale = node.Positive("pressedScale", style.ButtonPressedScale);
 }
 
 void ReadWidgets(const engine::ContentNode& node, UiStyle& style) {
     node.RequireOnly({"fadeDuration", "scaleDuration", "margin", "topBarHeight"});
-    style.FadeDuration = Positive(node, "fadeDuration", style.FadeDuration);
-    style.ScaleDuration = Positive(node, "scaleDuration", style.ScaleDuration);
+    style.FadeDuration = node.Positive("fadeDuration", style.FadeDuration);
+    style.ScaleDuration = node.Positive("scaleDuration", style.ScaleDuration);
     style.Margin = node.Number("margin", style.Margin);
-    style.TopBarHeight = Positive(node, "topBarHeight", style.TopBarHeight);
+    style.TopBarHeight = node.Positive("topBarHeight", style.TopBarHeight);
 }
 
 ScreenStyle ReadScreen(const engine::ContentNode& node) {
@@ -87,12 +82,12 @@ void ReadLoading(const engine::ContentNode& node, LoadingStyle& loading) {
                       "logoFadeDuration", "dotSeconds", "decorationSets", "background", "curtain", "logo", "bar",
                       "barFill"});
     loading.SortOrder = node.Int("sortOrder", loading.SortOrder);
-    loading.ShowDuration = Positive(node, "showDuration", loading.ShowDuration);
-    loading.HideDuration = Positive(node, "hideDuration", loading.HideDuration);
+    loading.ShowDuration = node.Positive("showDuration", loading.ShowDuration);
+    loading.HideDuration = node.Positive("hideDuration", loading.HideDuration);
     loading.UpperCurtainPosY = node.Number("upperCurtainPosY", loading.UpperCurtainPosY);
     loading.DownCurtainPosY = node.Number("downCurtainPosY", loading.DownCurtainPosY);
-    loading.LogoFadeDuration = Positive(node, "logoFadeDuration", loading.LogoFadeDuration);
-    loading.DotSeconds = Positive(node, "dotSeconds", loading.DotSeconds);
+    loading.LogoFadeDuration = node.Positive("logoFadeDuration", loading.LogoFadeDuration);
+    loading.DotSeconds = node.Positive("dotSeconds", loading.DotSeconds);
     loading.DecorationSets = node.Int("decorationSets", loading.DecorationSets);
     if (loading.DecorationSets < 1) node.Member("decorationSets").Fail("must be at least 1");
     loading.Background = node.Colour("background", loading.Background);
@@ -163,6 +158,6 @@ UiStyle UiStyle::Load(const std::filesystem::path& file) {
     }
 }
 
-UiStyle UiStyle::LoadDefault() { return Load(std::filesystem::path(BRIM_CONTENT_DIR) / kDefaultFile); }
+UiStyle UiStyle::LoadDefault() { return Load(engine::ContentRoot::Path() / kDefaultFile); }
 
 }  // namespace game
