@@ -16,6 +16,7 @@
 #include "game/gameplay/player/HeroSettings.h"
 #include "game/gameplay/ragdoll/ContentFile.h"
 #include "game/gameplay/ragdoll/HumanoidParameters.h"
+#include "game/progression/chests/ChestSettings.h"
 #include "game/progression/completion/LevelEndSettings.h"
 #include "game/progression/meta/MetaConfig.h"
 #include "game/progression/rewards/RewardCatalogue.h"
@@ -72,7 +73,10 @@ void CheckTuningFiles(Checker& checker) {
     checker.CheckFile<AudioSettings>(AudioSettings::kDefaultFile);
     checker.CheckFile<CameraSettings>(CameraSettings::kDefaultFile);
     checker.CheckFile<FeedbackSettings>(FeedbackSettings::kDefaultFile);
-    checker.CheckFile<RewardCatalogue>(RewardCatalogue::kDefaultFile);
+    checker.Check([&] {
+        const RewardCatalogue rewards = RewardCatalogue::Read(ReadContentFile(root / RewardCatalogue::kDefaultFile).Root());
+        ChestSettings::Read(ReadContentFile(root / ChestSettings::kDefaultFile).Root(), rewards);
+    });
     checker.CheckFile<LevelEndSettings>(LevelEndSettings::kDefaultFile);
     checker.Check([&] { MetaConfig::Load(root / "meta" / "MetaConfig.json"); });
     checker.Check([&] { ShopService shop(root / "shop" / "Skins.json"); });

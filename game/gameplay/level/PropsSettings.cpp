@@ -92,10 +92,10 @@ void ReadPickups(const engine::ContentNode& root, PropsSettings& props) {
 void ReadLevelChest(const engine::ContentNode& chest, LevelChestSettings& settings) {
     chest.RequireOnly({"strength", "minimumDamageThreshold", "coinsAmount", "mass", "size", "colour", "lidColour",
                        "goldColour", "splinters", "coins"});
-    settings.Strength = Positive(chest, "strength", settings.Strength);
-    settings.MinimumDamageThreshold = NotNegative(chest, "minimumDamageThreshold", settings.MinimumDamageThreshold);
-    settings.CoinsAmount = NotNegative(chest, "coinsAmount", static_cast<float>(settings.CoinsAmount));
-    settings.Mass = Positive(chest, "mass", settings.Mass);
+    settings.Strength = chest.Positive("strength", settings.Strength);
+    settings.MinimumDamageThreshold = chest.NotNegative("minimumDamageThreshold", settings.MinimumDamageThreshold);
+    settings.CoinsAmount = chest.NotNegative("coinsAmount", static_cast<float>(settings.CoinsAmount));
+    settings.Mass = chest.Positive("mass", settings.Mass);
     settings.Size = PositiveSize(chest, "size", settings.Size);
     settings.Colour = chest.Colour("colour", settings.Colour);
     settings.LidColour = chest.Colour("lidColour", settings.LidColour);

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentNode.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/json/SafeJson.h"
 #include "engine/log/Log.h"
 #include "game/progression/rewards/RewardCatalogue.h"
@@ -79,7 +80,7 @@ ChestSettings ChestSettings::Load(const std::filesystem::path& file, const Rewar
 }
 
 ChestSettings ChestSettings::LoadDefault() {
-    return Load(std::filesystem::path(BRIM_CONTENT_DIR) / kDefaultFile, RewardCatalogue::LoadDefault());
+    return Load(engine::ContentRoot::Path() / kDefaultFile, RewardCatalogue::LoadDefault());
 }
 
 }  // namespace game

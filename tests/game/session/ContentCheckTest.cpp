@@ -95,6 +95,8 @@ const SpoiltContent kSpoilt[] = {
     {"TruncatedSkins", [](const ContentCopy& c) { c.Truncate("shop/Skins.json"); }, "Skins.json", ""},
     {"ServicesSettingsThatAreNoObject", [](const ContentCopy& c) { c.Write("Vexaro/AdNetwork.json", "[]"); },
      "AdNetwork.json", ""},
+    {"TruncatedChestMiniGame", [](const ContentCopy& c) { c.Truncate("rewards/ChestMiniGame.json"); },
+     "ChestMiniGame.json", ""},
     {"TruncatedEnvironment", [](const ContentCopy& c) { c.Truncate("environments/Meadow.json"); }, "Meadow.json", ""},
 };
 
