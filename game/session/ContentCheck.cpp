@@ -19,6 +19,7 @@
 #include "game/progression/chests/ChestSettings.h"
 #include "game/progression/completion/LevelEndSettings.h"
 #include "game/progression/meta/MetaConfig.h"
+#include "game/progression/meta/MetaHouseSettings.h"
 #include "game/progression/rewards/RewardCatalogue.h"
 #include "game/progression/shop/ShopService.h"
 #include "game/ui/framework/ResolutionConfig.h"
@@ -79,6 +80,7 @@ void CheckTuningFiles(Checker& checker) {
     });
     checker.CheckFile<LevelEndSettings>(LevelEndSettings::kDefaultFile);
     checker.Check([&] { MetaConfig::Load(root / "meta" / "MetaConfig.json"); });
+    checker.Check([&] { MetaHouseSettings::Load(root / MetaHouseSettings::kDefaultFile); });
     checker.Check([&] { ShopService shop(root / "shop" / "Skins.json"); });
     checker.Check([&] { PropsSettings::Load(root / "props"); });
     checker.Check([&] {

@@ -1,6 +1,7 @@
 #include "game/progression/meta/MetaHouseSettings.h"
 
 #include "engine/content/ContentNode.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/json/SafeJson.h"
 
 #include <fmt/format.h>
@@ -161,7 +162,7 @@ MetaHouseSettings MetaHouseSettings::Load(const std::filesystem::path& file) {
 }
 
 MetaHouseSettings MetaHouseSettings::LoadDefault() {
-    return Load(std::filesystem::path(BRIM_CONTENT_DIR) / kDefaultFile);
+    return Load(engine::ContentRoot::Path() / kDefaultFile);
 }
 
 }  // namespace game

@@ -92,6 +92,7 @@ const SpoiltContent kSpoilt[] = {
      },
      "Level_01.json", "health"},
     {"TruncatedMetaConfig", [](const ContentCopy& c) { c.Truncate("meta/MetaConfig.json"); }, "MetaConfig.json", ""},
+    {"TruncatedMetaHouse", [](const ContentCopy& c) { c.Truncate("meta/MetaHouse.json"); }, "MetaHouse.json", ""},
     {"TruncatedSkins", [](const ContentCopy& c) { c.Truncate("shop/Skins.json"); }, "Skins.json", ""},
     {"ServicesSettingsThatAreNoObject", [](const ContentCopy& c) { c.Write("Vexaro/AdNetwork.json", "[]"); },
      "AdNetwork.json", ""},
