@@ -57,13 +57,24 @@ function(brim_write_module_graph path)
   file(WRITE ${path} "${text}\n")
 endfunction()
 
-# brim_test(NAME SOURCES ... DEPS ...): one GoogleTest executable registered with CTest. Tests and
-# benchmarks read the source tree's content (BRIM_CONTENT_DIR); the game finds its own at run time.
+# Tests and benchmarks read the content of the source tree they are built from: one object sets
+# engine::ContentRoot to it before main, and only that object knows the source tree's path. The
+# game finds its own content at run time.
+function(brim_use_source_content name)
+  if(NOT TARGET brim_content_root_from_source)
+    add_library(brim_content_root_from_source OBJECT ${BRIM_ROOT}/tests/ContentRootFromSource.cpp)
+    target_include_directories(brim_content_root_from_source PRIVATE ${BRIM_ROOT})
+    target_compile_definitions(brim_content_root_from_source PRIVATE BRIM_SOURCE_CONTENT="${BRIM_ROOT}/content")
+  endif()
+  target_sources(${name} PRIVATE $<TARGET_OBJECTS:brim_content_root_from_source>)
+endfunction()
+
+# brim_test(NAME SOURCES ... DEPS ...): one GoogleTest executable registered with CTest.
 function(brim_test name)
   cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${T_SOURCES} ${BRIM_ROOT}/tests/ContentRootFromSource.cpp)
+  add_executable(${name} ${T_SOURCES})
+  brim_use_source_content(${name})
   target_include_directories(${name} PRIVATE ${BRIM_ROOT})
-  target_compile_definitions(${name} PRIVATE BRIM_CONTENT_DIR="${BRIM_ROOT}/content")
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "BRIM_TEST=1")
 endfunction()
@@ -74,8 +85,7 @@ function(brim_bench name)
   cmake_parse_arguments(B "CONTENT" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   if(B_CONTENT)
-    target_sources(${name} PRIVATE ${BRIM_ROOT}/tests/ContentRootFromSource.cpp)
-    target_compile_definitions(${name} PRIVATE BRIM_CONTENT_DIR="${BRIM_ROOT}/content")
+    brim_use_source_content(${name})
   endif()
   target_include_directories(${name} PRIVATE ${BRIM_ROOT})
   target_link_libraries(${name} PRIVATE ${B_DEPS} benchmark::benchmark benchmark::benchmark_main)

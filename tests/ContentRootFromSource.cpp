@@ -4,7 +4,7 @@
 namespace {
 
 const bool kContentRootSet = [] {
-    engine::ContentRoot::Set(BRIM_CONTENT_DIR);
+    engine::ContentRoot::Set(BRIM_SOURCE_CONTENT);
     return true;
 }();
 

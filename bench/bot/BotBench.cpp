@@ -11,6 +11,7 @@
 
 #include "BareWorldCopy.h"
 
+#include "engine/content/ContentRoot.h"
 #include "engine/core/World.h"
 #include "engine/json/SafeJson.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -110,7 +111,7 @@ int EnemiesIn(const std::filesystem::path& levelFile) {
 std::string HeaviestLevel(int& enemies) {
     std::string key;
     enemies = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(BRIM_CONTENT_DIR) / "levels")) {
+    for (const auto& entry : std::filesystem::directory_iterator(engine::ContentRoot::Path() / "levels")) {
         const int count = EnemiesIn(entry.path());
         if (count > enemies) {
             enemies = count;

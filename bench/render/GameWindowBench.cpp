@@ -2,6 +2,7 @@
 // (on this machine Mesa's software rasteriser) and swapped, at 540x960. Gives the median and the
 // 90th percentile of the wall time of a frame, at both qualities.
 
+#include "engine/content/ContentRoot.h"
 #include "engine/core/World.h"
 #include "engine/json/SafeJson.h"
 #include "game/base/GameSystems.h"
@@ -26,7 +27,7 @@ constexpr double kMeasuredSeconds = 10.0;
 std::string HeaviestLevel() {
     std::string key;
     size_t most = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(BRIM_CONTENT_DIR) / "levels")) {
+    for (const auto& entry : std::filesystem::directory_iterator(engine::ContentRoot::Path() / "levels")) {
         nlohmann::json level;
         std::string error;
         if (!engine::ReadJsonFile(entry.path(), level, error) || !level.is_object() || !level.contains("objects")) continue;

@@ -1,5 +1,7 @@
 #include "engine/log/Log.h"
 
+#include "engine/log/LogCapture.h"
+
 #include <spdlog/logger.h>
 #include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/rotating_file_sink.h>
@@ -102,6 +104,10 @@ void Log::RemoveSink(int id) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    if (const Sink* capture = LogCapture::Current()) {
+        if (level >= Level()) (*capture)(level, message);
+        return;
+    }
     std::map<int, Sink> sinks;
     {
         std::lock_guard lock(State().mutex);

@@ -4,6 +4,8 @@
 #include "engine/content/ContentError.h"
 #include "engine/json/SafeJson.h"
 #include "engine/localization/Localization.h"
+#include "engine/log/LogCapture.h"
+#include "engine/render/SpriteCatalog.h"
 #include "game/common/audio/AudioSettings.h"
 #include "game/core/LevelManager.h"
 #include "game/core/camera/CameraSettings.h"
@@ -22,7 +24,15 @@
 #include "game/progression/meta/MetaHouseSettings.h"
 #include "game/progression/rewards/RewardCatalogue.h"
 #include "game/progression/shop/ShopService.h"
+#include "game/services/ads/sdk/AdNetworkSettings.h"
+#include "game/services/attribution/AttributionConstants.h"
+#include "game/services/config/sdk/LocalRemoteConfigSdk.h"
+#include "game/services/purchase/PurchaseConfig.h"
+#include "game/services/purchase/sdk/StoreSettings.h"
+#include "game/services/vexaro/VexaroBuildSettings.h"
+#include "game/services/vexaro/VexaroSettings.h"
 #include "game/ui/framework/ResolutionConfig.h"
+#include "game/ui/framework/SpriteSheet.h"
 #include "game/ui/framework/UiStyle.h"
 
 #include <fmt/format.h>
@@ -30,6 +40,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 namespace game {
@@ -89,24 +101,58 @@ void CheckTuningFiles(Checker& checker) {
     });
     checker.Check([&] { HumanoidParameters::Load(root / "characters" / "Humanoid.json"); });
     checker.Check([&] {
+        engine::SpriteCatalog sprites;
+        SpriteSheet::Read(ReadContentFile(root / SpriteSheet::kDefaultFile).Root(), sprites);
+    });
+    checker.Check([&] {
         engine::Localization localization;
         std::string error;
         if (!localization.LoadFolder(root / "localization", error)) throw std::runtime_error(error);
     });
 }
 
-// The services read their settings leniently, field by field; a file must still be one JSON object.
-void CheckServiceFiles(Checker& checker) {
-    const std::filesystem::path folder = checker.Root() / "Vexaro";
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.path().extension() != ".json") continue;
-        checker.Check([&] {
-            const engine::ContentAsset asset = ReadContentFile(entry.path());
-            if (!asset.Document.is_object()) asset.Root().Fail("expected an object of settings");
-        });
+// The services read their settings leniently, field by field, keeping a default for what is wrong
+// and logging it; at the start every such complaint is a problem of the content.
+// "[Vexaro SDK] Store.json: latencySeconds is out of range; the default is kept" reads as
+// "Store.json: latencySeconds is out of range": nothing is kept when the start is refused.
+std::string AsProblem(std::string_view complaint) {
+    constexpr std::string_view kPrefix = "[Vexaro SDK] ";
+    if (complaint.substr(0, kPrefix.size()) == kPrefix) complaint.remove_prefix(kPrefix.size());
+    const size_t tail = complaint.rfind("; ");
+    if (tail != std::string_view::npos) {
+        const std::string_view fallback = complaint.substr(tail);
+        if (fallback.find("kept") != std::string_view::npos || fallback.find("not sold") != std::string_view::npos) {
+            complaint = complaint.substr(0, tail);
+        }
     }
-    if (ec) checker.Check([&] { throw std::runtime_error(folder.string() + ": " + ec.message()); });
+    return std::string(complaint);
+}
+
+void CheckLenientRead(Checker& checker, const std::function<void()>& read) {
+    std::vector<std::string> complaints;
+    {
+        const engine::LogCapture capture([&](engine::LogLevel level, std::string_view message) {
+            if (level >= engine::LogLevel::Warning) complaints.emplace_back(message);
+        });
+        checker.Check(read);
+    }
+    for (const std::string& complaint : complaints) {
+        checker.Check([&] { throw std::runtime_error(AsProblem(complaint)); });
+    }
+}
+
+void CheckServiceFiles(Checker& checker) {
+    const std::filesystem::path& root = checker.Root();
+    const std::filesystem::path folder = root / "Vexaro";
+    CheckLenientRead(checker, [&] {
+        VexaroBuildSettings::Load(folder);
+        AttributionConstants::Load(folder);
+        VexaroSettings::Load(root);
+        AdNetworkSettings::Load(folder / "AdNetwork.json");
+        LocalRemoteConfigSdk(folder / "RemoteConfig.json", std::filesystem::path());
+        StoreSettings::Load(folder);
+        PurchaseConfig::Load(root);
+    });
 }
 
 std::map<std::string, EnemySettings> CheckEnemies(Checker& checker) {

@@ -1,3 +1,4 @@
+#include "engine/content/ContentRoot.h"
 #include "tests/engine/content/TempContentFolder.h"
 
 #include <gtest/gtest.h>
@@ -57,25 +58,36 @@ TEST(ExecutableTest, AnInstalledGameRunsFromAnotherFolder) {
     EXPECT_NE(run.out.find("\"levels_completed\":1"), std::string::npos) << run.out;
 }
 
+// A file the game reads strictly and one a service reads leniently: either stops the start.
 TEST(ExecutableTest, BadContentStopsTheStartWithOneLineAndCheckContentReportsIt) {
-    testing_support::TempContentFolder folder;
-    const std::filesystem::path content = folder.Path() / "content";
-    std::filesystem::copy(BRIM_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const struct {
+        const char* file;
+        const char* text;
+    } kSpoilt[] = {
+        {"characters/Hero.json", "{\"movement\": "},
+        {"Vexaro/Store.json", "{\"latencySeconds\": -1}"},
+    };
     const std::string game = std::string("'") + BRIM_EXECUTABLE + "'";
+    for (const auto& spoilt : kSpoilt) {
+        SCOPED_TRACE(spoilt.file);
+        testing_support::TempContentFolder folder;
+        std::filesystem::copy(engine::ContentRoot::Path(), folder.Path() / "content",
+                              std::filesystem::copy_options::recursive);
+        const Outcome good = RunIn(folder.Path(), game + " --check-content content");
+        EXPECT_EQ(good.exitCode, 0) << good.err;
 
-    const Outcome good = RunIn(folder.Path(), game + " --check-content content");
-    EXPECT_EQ(good.exitCode, 0) << good.err;
+        folder.Write(std::string("content/") + spoilt.file, spoilt.text);
+        const std::string name = std::filesystem::path(spoilt.file).filename();
+        const Outcome start = RunIn(folder.Path(), game + " --headless --seconds 1 --data-dir data --content content");
+        EXPECT_EQ(start.exitCode, 1);
+        EXPECT_NE(start.err.find(name), std::string::npos) << start.err;
+        EXPECT_EQ(start.err.find('\n'), start.err.size() - 1) << start.err;
+        EXPECT_TRUE(start.out.empty()) << start.out;
 
-    folder.Write("content/characters/Hero.json", "{\"movement\": ");
-    const Outcome start = RunIn(folder.Path(), game + " --headless --seconds 1 --data-dir data --content content");
-    EXPECT_EQ(start.exitCode, 1);
-    EXPECT_NE(start.err.find("Hero.json"), std::string::npos) << start.err;
-    EXPECT_EQ(start.err.find('\n'), start.err.size() - 1) << start.err;
-    EXPECT_TRUE(start.out.empty()) << start.out;
-
-    const Outcome check = RunIn(folder.Path(), game + " --check-content content");
-    EXPECT_EQ(check.exitCode, 1);
-    EXPECT_NE(check.err.find("Hero.json"), std::string::npos) << check.err;
+        const Outcome check = RunIn(folder.Path(), game + " --check-content content");
+        EXPECT_EQ(check.exitCode, 1);
+        EXPECT_NE(check.err.find(name), std::string::npos) << check.err;
+    }
 }
 
 }  // namespace

@@ -83,10 +83,10 @@ void ReadFraming(const engine::ContentNode& node, FramingSettings& framing) {
         framing.SafeTop = Fraction(*safe, "top", framing.SafeTop);
         framing.SafeBottom = Fraction(*safe, "bottom", framing.SafeBottom);
     }
-    framing.MinDistance = Positive(node, "minDistance", framing.MinDistance);
-    framing.MaxDistance = Positive(node, "maxDistance", framing.MaxDistance);
+    framing.MinDistance = node.Positive("minDistance", framing.MinDistance);
+    framing.MaxDistance = node.Positive("maxDistance", framing.MaxDistance);
     if (framing.MaxDistance < framing.MinDistance) node.Member("maxDistance").Fail("expected at least minDistance");
-    framing.Seconds = NotNegative(node, "seconds", framing.Seconds);
+    framing.Seconds = node.NotNegative("seconds", framing.Seconds);
 }
 
 }  // namespace

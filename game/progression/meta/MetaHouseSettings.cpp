@@ -12,14 +12,6 @@ namespace game {
 
 namespace {
 
-float Positive(const engine::ContentNode& node, std::string_view key, float fallback) {
-    if (!node.Has(key)) return fallback;
-    const engine::ContentNode value = node.Member(key);
-    const auto number = static_cast<float>(value.AsNumber());
-    if (number <= 0.0f) value.Fail("expected a number above 0");
-    return number;
-}
-
 glm::vec3 PositiveVec3(const engine::ContentNode& node, std::string_view key) {
     const engine::ContentNode value = node.Member(key);
     const glm::vec3 size = value.AsVec3();
@@ -41,9 +33,9 @@ engine::MeshShape ReadShape(const engine::ContentNode& node) {
     const engine::ContentNode kind = node.Member("shape");
     const std::string name = kind.AsString();
     if (name == "Box") return engine::MeshShape::Box(PositiveVec3(node, "size"));
-    if (name == "Sphere") return engine::MeshShape::Sphere(Positive(node, "radius", 0.5f));
-    const float radius = Positive(node, "radius", 0.5f);
-    const float height = Positive(node, "height", 1.0f);
+    if (name == "Sphere") return engine::MeshShape::Sphere(node.Positive("radius", 0.5f));
+    const float radius = node.Positive("radius", 0.5f);
+    const float height = node.Positive("height", 1.0f);
     if (name == "Cylinder") return engine::MeshShape::Cylinder(radius, height, ReadAxis(node));
     if (name == "Capsule") return engine::MeshShape::Capsule(radius, height, ReadAxis(node));
     kind.Fail("expected Box, Sphere, Cylinder or Capsule");
@@ -115,23 +107,23 @@ void ReadLook(const engine::ContentNode& root, MetaHouseSettings& house) {
         if (glm::length(towards) < 1e-4f) direction.Fail("the light's direction cannot be zero");
         house.LightDirection = glm::normalize(towards);
         house.LightColour = glm::vec3(light->Colour("colour", glm::vec4(house.LightColour, 1.0f)));
-        house.LightIntensity = Positive(*light, "intensity", house.LightIntensity);
+        house.LightIntensity = light->Positive("intensity", house.LightIntensity);
     }
-    house.ShadowDistance = Positive(root, "shadowDistance", house.ShadowDistance);
+    house.ShadowDistance = root.Positive("shadowDistance", house.ShadowDistance);
 }
 
 void ReadView(const engine::ContentNode& root, MetaHouseSettings& house) {
     if (std::optional<engine::ContentNode> view = root.Find("camera")) {
         view->RequireOnly({"target", "houseViewSize", "roomViewSize", "zoomSeconds"});
         house.ViewTarget = view->Vec3("target", house.ViewTarget);
-        house.HouseViewSize = Positive(*view, "houseViewSize", house.HouseViewSize);
-        house.RoomViewSize = Positive(*view, "roomViewSize", house.RoomViewSize);
-        house.ZoomSeconds = Positive(*view, "zoomSeconds", house.ZoomSeconds);
+        house.HouseViewSize = view->Positive("houseViewSize", house.HouseViewSize);
+        house.RoomViewSize = view->Positive("roomViewSize", house.RoomViewSize);
+        house.ZoomSeconds = view->Positive("zoomSeconds", house.ZoomSeconds);
     }
     if (std::optional<engine::ContentNode> furniture = root.Find("furniture")) {
         furniture->RequireOnly({"showSeconds", "selectButtonScale", "selectButtonColour", "lockColour"});
-        house.ShowSeconds = Positive(*furniture, "showSeconds", house.ShowSeconds);
-        house.SelectButtonScale = Positive(*furniture, "selectButtonScale", house.SelectButtonScale);
+        house.ShowSeconds = furniture->Positive("showSeconds", house.ShowSeconds);
+        house.SelectButtonScale = furniture->Positive("selectButtonScale", house.SelectButtonScale);
         house.SelectButtonColour = furniture->Colour("selectButtonColour", house.SelectButtonColour);
         house.LockColour = furniture->Colour("lockColour", house.LockColour);
     }

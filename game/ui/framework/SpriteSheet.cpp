@@ -1,6 +1,7 @@
 #include "game/ui/framework/SpriteSheet.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/json/SafeJson.h"
 #include "engine/log/Log.h"
 #include "engine/render/FontAtlas.h"
@@ -65,7 +66,7 @@ bool SpriteSheet::Load(const std::filesystem::path& file, engine::SpriteCatalog&
 }
 
 bool SpriteSheet::LoadDefault(engine::SpriteCatalog& catalog) {
-    return Load(std::filesystem::path(BRIM_CONTENT_DIR) / kDefaultFile, catalog);
+    return Load(engine::ContentRoot::Path() / kDefaultFile, catalog);
 }
 
 }  // namespace game

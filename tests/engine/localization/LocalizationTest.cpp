@@ -1,3 +1,4 @@
+#include "engine/content/ContentRoot.h"
 #include "engine/json/SafeJson.h"
 #include "engine/localization/Localization.h"
 #include "engine/log/Log.h"
@@ -150,7 +151,7 @@ std::set<std::string> TermKeys(const std::filesystem::path& file) {
 }
 
 TEST(LocalizationContent, ShippedLanguagesLoadAndCoverTheSameTerms) {
-    const std::filesystem::path folder = std::filesystem::path(BRIM_CONTENT_DIR) / "localization";
+    const std::filesystem::path folder = engine::ContentRoot::Path() / "localization";
     Localization localization;
     std::string error;
     ASSERT_TRUE(localization.LoadFolder(folder, error)) << error;

@@ -1,7 +1,12 @@
 #include "engine/log/Log.h"
+#include "engine/log/LogCapture.h"
 #include "tests/engine/prefs/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -23,6 +28,37 @@ TEST(LogTest, TheFileRotatesAtItsSizeAndKeepsOnlyItsOlderFiles) {
     EXPECT_EQ(newest.find("never written"), std::string::npos);
     EXPECT_EQ(testing_support::ReadText(folder.Path() / "game.2.log").find("line 000"), std::string::npos)
         << "the oldest lines are gone";
+}
+
+// A capture takes its thread's lines from the file and the sinks; other threads log as before, and
+// an inner capture gives the outer one back when it ends.
+TEST(LogTest, ACaptureTakesOnlyItsOwnThreadsLines) {
+    testing_support::TemporaryFolder folder;
+    const auto file = folder.Path() / "game.log";
+    Log::OpenFile(file);
+    std::vector<std::string> sunk, outer, inner;
+    const int sink = Log::AddSink([&](LogLevel, std::string_view text) { sunk.emplace_back(text); });
+    {
+        const LogCapture outerCapture([&](LogLevel, std::string_view text) { outer.emplace_back(text); });
+        Log::Warning("outer 1");
+        {
+            const LogCapture innerCapture([&](LogLevel, std::string_view text) { inner.emplace_back(text); });
+            Log::Error("inner");
+            std::thread([] { Log::Warning("another thread"); }).join();
+        }
+        Log::Warning("outer 2");
+        Log::Debug("below the level");
+    }
+    Log::Warning("free again");
+    Log::RemoveSink(sink);
+    Log::CloseFile();
+
+    EXPECT_EQ(outer, (std::vector<std::string>{"outer 1", "outer 2"}));
+    EXPECT_EQ(inner, (std::vector<std::string>{"inner"}));
+    EXPECT_EQ(sunk, (std::vector<std::string>{"another thread", "free again"}));
+    const std::string written = testing_support::ReadText(file);
+    EXPECT_EQ(written.find("outer"), std::string::npos) << written;
+    EXPECT_NE(written.find("another thread"), std::string::npos) << written;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/content/AssetLoader.h"
+#include "engine/content/ContentRoot.h"
 #include "game/core/LevelManager.h"
 #include "game/core/level/EnvironmentFileReader.h"
 #include "game/core/level/LevelFileReader.h"
@@ -22,7 +23,7 @@ void MountContent(engine::AssetLoader& assets, const std::filesystem::path& root
 // and the field.
 TEST(ContentCheckTest, EveryShippedLevelAndEnvironmentReads) {
     engine::AssetLoader assets;
-    MountContent(assets, BRIM_CONTENT_DIR);
+    MountContent(assets, engine::ContentRoot::Path());
     const std::vector<std::string> levels = assets.KeysUnder("Levels");
     const std::vector<std::string> environments = assets.KeysUnder("Environments");
     ASSERT_FALSE(levels.empty());
@@ -46,7 +47,7 @@ TEST(ContentCheckTest, EveryShippedLevelAndEnvironmentReads) {
 
 TEST(ContentCheckTest, TheShippedSequenceHasItsListsAndCoversEveryLevelTypeInTheRepeatingOnes) {
     engine::AssetLoader assets;
-    MountContent(assets, BRIM_CONTENT_DIR);
+    MountContent(assets, engine::ContentRoot::Path());
     LevelSequence sequence;
     try {
         sequence = LevelSequenceReader::Read(*assets.LoadNow(LevelManager::kDefaultSequenceKey), assets);

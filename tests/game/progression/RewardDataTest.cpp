@@ -1,5 +1,6 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentNode.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/core/World.h"
 #include "engine/prefs/DataFolder.h"
 #include "game/base/EventManager.h"
@@ -21,7 +22,7 @@
 namespace game {
 namespace {
 
-const std::filesystem::path kContent = BRIM_CONTENT_DIR;
+const std::filesystem::path& Content() { return engine::ContentRoot::Path(); }
 
 nlohmann::ordered_json Json(const std::string& text) { return nlohmann::ordered_json::parse(text); }
 
@@ -43,7 +44,7 @@ struct PointerCase {
 };
 
 TEST(BarPointerTest, TheZoneUnderThePointerPicksTheMultiplier) {
-    const LevelEndSettings shipped = LevelEndSettings::Load(kContent / LevelEndSettings::kDefaultFile);
+    const LevelEndSettings shipped = LevelEndSettings::Load(Content() / LevelEndSettings::kDefaultFile);
     for (const LevelEndSettings& settings : {LevelEndSettings{}, shipped}) {
         for (const PointerCase& at : std::vector<PointerCase>{{115.0f, 3},
                                                               {114.9f, 2},
@@ -64,7 +65,7 @@ TEST(BarPointerTest, TheZoneUnderThePointerPicksTheMultiplier) {
 }
 
 TEST(LevelEndSettingsTest, TheShippedFileHoldsTheGameValues) {
-    const LevelEndSettings shipped = LevelEndSettings::Load(kContent / LevelEndSettings::kDefaultFile);
+    const LevelEndSettings shipped = LevelEndSettings::Load(Content() / LevelEndSettings::kDefaultFile);
     EXPECT_FALSE(shipped.LevelsWithMultiplyBlocksOffer.empty());
     EXPECT_EQ(shipped.FailedTime, 5.0f);
     EXPECT_EQ(shipped.FailedDelayBeforeShow, 3.0f);
@@ -137,7 +138,7 @@ TEST(RewardCatalogueTest, ABadRecordIsNamedByItsFieldAndTheShippedFileReads) {
     };
     for (const auto& [text, field] : cases) EXPECT_EQ(FieldAtFault(text, read), field) << text;
 
-    const RewardCatalogue shipped = RewardCatalogue::Load(kContent / RewardCatalogue::kDefaultFile);
+    const RewardCatalogue shipped = RewardCatalogue::Load(Content() / RewardCatalogue::kDefaultFile);
     EXPECT_FALSE(shipped.Records().empty());
     EXPECT_FALSE(shipped.ChestTables().empty());
 }

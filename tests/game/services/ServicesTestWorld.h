@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/ContentRoot.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -88,7 +89,7 @@ class TestContent {
 public:
     TestContent() {
         std::filesystem::create_directories(Folder());
-        for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(BRIM_CONTENT_DIR) / "Vexaro")) {
+        for (const auto& file : std::filesystem::directory_iterator(engine::ContentRoot::Path() / "Vexaro")) {
             std::filesystem::copy_file(file.path(), Folder() / file.path().filename());
         }
     }

@@ -1,3 +1,4 @@
+#include "engine/content/ContentRoot.h"
 #include "game/session/ContentCheck.h"
 #include "game/session/GameContent.h"
 #include "tests/engine/content/TempContentFolder.h"
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,7 +22,7 @@ using Json = nlohmann::ordered_json;
 class ContentCopy {
 public:
     ContentCopy() {
-        std::filesystem::copy(BRIM_CONTENT_DIR, _folder.Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(engine::ContentRoot::Path(), _folder.Path(), std::filesystem::copy_options::recursive);
     }
 
     const std::filesystem::path& Root() const { return _folder.Path(); }
@@ -56,6 +58,27 @@ TEST(ShippedContentCheck, TheShippedContentHasNoProblem) {
     ContentCopy content;
     const std::vector<std::string> problems = Check(content);
     EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// A content file the check does not read would reach the game unchecked: each shipped file, cut in
+// half, must show up in the report.
+TEST(ShippedContentCheck, EveryShippedFileIsRead) {
+    ContentCopy content;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content.Root())) {
+        if (entry.path().extension() == ".json") files.push_back(std::filesystem::relative(entry.path(), content.Root()));
+    }
+    ASSERT_GT(files.size(), 30u);
+    for (const std::string& file : files) {
+        const std::string text = content.Text(file);
+        content.Truncate(file);
+        const std::vector<std::string> problems = Check(content);
+        const std::string name = std::filesystem::path(file).filename();
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                                [&](const std::string& problem) { return problem.find(name) != std::string::npos; }))
+            << file << " cut in half is not reported";
+        content.Write(file, text);
+    }
 }
 
 struct SpoiltContent {
@@ -98,6 +121,16 @@ const SpoiltContent kSpoilt[] = {
      "AdNetwork.json", ""},
     {"TruncatedChestMiniGame", [](const ContentCopy& c) { c.Truncate("rewards/ChestMiniGame.json"); },
      "ChestMiniGame.json", ""},
+    {"StoreLatencyOutOfRange",
+     [](const ContentCopy& c) { c.Edit("Vexaro/Store.json", [](Json& j) { j["latencySeconds"] = -1; }); },
+     "Store.json", "latencySeconds"},
+    {"PurchaseProductWithoutPrice",
+     [](const ContentCopy& c) { c.Edit("Vexaro/PurchaseConfig.json", [](Json& j) { j["products"][0].erase("priceIos"); }); },
+     "PurchaseConfig.json", "products[0]"},
+    {"AttributionTokenThatIsNoText",
+     [](const ContentCopy& c) { c.Edit("Vexaro/AttributionTokens.json", [](Json& j) { j["purchaseRevenueToken"] = 7; }); },
+     "AttributionTokens.json", "purchaseRevenueToken"},
+    {"TruncatedSprites", [](const ContentCopy& c) { c.Truncate("ui/Sprites.json"); }, "Sprites.json", ""},
     {"TruncatedEnvironment", [](const ContentCopy& c) { c.Truncate("environments/Meadow.json"); }, "Meadow.json", ""},
 };
 

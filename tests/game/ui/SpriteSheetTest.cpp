@@ -1,4 +1,5 @@
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/json/SafeJson.h"
 #include "engine/ui/Image.h"
 #include "game/core/level/ProgressController.h"
@@ -16,7 +17,7 @@
 namespace game {
 namespace {
 
-const std::filesystem::path kContent = BRIM_CONTENT_DIR;
+const std::filesystem::path& Content() { return engine::ContentRoot::Path(); }
 
 engine::SpriteCatalog ShippedCatalog() {
     engine::SpriteCatalog catalog;
@@ -46,12 +47,12 @@ std::string SpriteOf(const std::string& entry) { return entry.substr(0, entry.fi
 TEST(SpriteSheetTest, EverySpriteTheContentNamesIsKnown) {
     const engine::SpriteCatalog catalog = ShippedCatalog();
     std::set<std::string> named;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(kContent)) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Content())) {
         if (file.path().extension() != ".json" || file.path().filename() == "Sprites.json") continue;
         nlohmann::ordered_json document;
         std::string error;
         ASSERT_TRUE(engine::ReadJsonFile(file.path(), document, error)) << error;
-        CollectSpriteNames(document, std::filesystem::relative(file.path(), kContent).string(), named);
+        CollectSpriteNames(document, std::filesystem::relative(file.path(), Content()).string(), named);
     }
     ASSERT_FALSE(named.empty()) << "the content names no sprite: the scan looks at the wrong keys";
     for (const std::string& entry : named) EXPECT_TRUE(catalog.Contains(SpriteOf(entry))) << "unknown sprite " << entry;

@@ -1,5 +1,6 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentNode.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/json/SafeJson.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -320,7 +321,7 @@ TEST(ResolutionConfigTest, ReadsTheShippedFileAndNamesTheFieldOfABadOne) {
 }
 
 TEST(UiStyleTest, ReadsTheShippedLookAndNamesTheFieldOfABadOne) {
-    const std::filesystem::path shipped = std::filesystem::path(BRIM_CONTENT_DIR) / UiStyle::kDefaultFile;
+    const std::filesystem::path shipped = engine::ContentRoot::Path() / UiStyle::kDefaultFile;
     nlohmann::ordered_json document;
     std::string error;
     ASSERT_TRUE(engine::ReadJsonFile(shipped, document, error)) << error;

@@ -1,5 +1,6 @@
 #include "engine/content/AssetLoader.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/LevelManager.h"
 #include "game/core/level/LevelFileReader.h"
@@ -24,8 +25,8 @@ using LevelObjectsContentTest = LevelObjectsWorld;
 // and every prop kind appears somewhere.
 TEST_F(LevelObjectsContentTest, TheShippedLevelsPlaceEveryPropFromItsTemplate) {
     engine::AssetLoader assets;
-    assets.Mount("Levels", std::filesystem::path(BRIM_CONTENT_DIR) / "levels");
-    assets.Mount("Environments", std::filesystem::path(BRIM_CONTENT_DIR) / "environments");
+    assets.Mount("Levels", engine::ContentRoot::Path() / "levels");
+    assets.Mount("Environments", engine::ContentRoot::Path() / "environments");
     std::set<std::string> placed;
     for (const std::string& key : assets.KeysUnder("Levels")) {
         if (key == LevelManager::kDefaultSequenceKey) continue;

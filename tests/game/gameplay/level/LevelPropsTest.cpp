@@ -1,3 +1,4 @@
+#include "engine/content/ContentRoot.h"
 #include "engine/json/SafeJson.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "game/bot/AutoplayBot.h"
@@ -130,7 +131,7 @@ TEST(LevelPropsTest, TheOneOnOnePinHoldsTheDummyToItsPostFromTheLevelStart) {
 // The keys a level holds: lying about, in boxes or riding on enemies.
 int KeysIn(const std::string& levelKey) {
     const std::filesystem::path file =
-        std::filesystem::path(BRIM_CONTENT_DIR) / "levels" / (levelKey.substr(levelKey.find('/') + 1) + ".json");
+        engine::ContentRoot::Path() / "levels" / (levelKey.substr(levelKey.find('/') + 1) + ".json");
     nlohmann::json level;
     std::string error;
     if (!engine::ReadJsonFile(file, level, error)) throw std::runtime_error(error);
@@ -146,7 +147,7 @@ int KeysIn(const std::string& levelKey) {
 TEST(LevelPropsTest, TheShippedKeysOpenTheChestsEveryThreeToFourLevels) {
     nlohmann::json sequence;
     std::string error;
-    ASSERT_TRUE(engine::ReadJsonFile(std::filesystem::path(BRIM_CONTENT_DIR) / "levels" / "LevelSequence.json", sequence, error))
+    ASSERT_TRUE(engine::ReadJsonFile(engine::ContentRoot::Path() / "levels" / "LevelSequence.json", sequence, error))
         << error;
     // The first pass and twice round the repeating levels, in the order they are played.
     std::vector<std::string> played;
