@@ -38,8 +38,8 @@ ClipPtr AudioSystem::FindClip(std::string_view name) const {
     return found != _clips.end() ? found->second : nullptr;
 }
 
-void AudioSystem::AddSynthesizedClips() {
-    const ClipSynth synth(_mixer.OutputRate());
+void AudioSystem::AddSynthesizedClips(const std::vector<ClipRecipe>& recipes) {
+    const ClipSynth synth(recipes, _mixer.OutputRate());
     const bool heard = !dynamic_cast<const NullAudioBackend*>(_backend.get());
     for (ClipPtr& clip : heard ? synth.MakeAll() : synth.MakeAllSilent()) AddClip(std::move(clip));
 }

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
 #include "engine/audio/IAudioBackend.h"
 #include "engine/core/WorldSystem.h"
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -36,10 +38,10 @@ public:
     // Clips by name; adding a clip under a name already used replaces it.
     void AddClip(ClipPtr clip);
     ClipPtr FindClip(std::string_view name) const;
-    // Synthesises the built-in sounds at the mixer's rate and adds them to the library. The null
+    // Synthesises the recipes' sounds at the mixer's rate and adds them to the library. The null
     // backend, which never mixes, gets silent clips of the same lengths: sources play them just as
     // long, without the cost of making sounds nobody hears.
-    void AddSynthesizedClips();
+    void AddSynthesizedClips(const std::vector<ClipRecipe>& recipes);
 
     void SetMasterVolume(float volume) { _mixer.SetMasterVolume(volume); }
     float MasterVolume() const { return _mixer.MasterVolume(); }

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
@@ -11,13 +12,19 @@ namespace {
 
 struct FolderState {
     std::filesystem::path chosen;
-    std::string applicationName = "brimwarden";
+    std::string applicationName;
     std::filesystem::path reportedFailure;
 };
 
 FolderState& State() {
     static FolderState state;
     return state;
+}
+
+// The program registers its name; until it does, the running program's file name stands in.
+std::string_view ApplicationName(const FolderState& state) {
+    return state.applicationName.empty() ? std::string_view(program_invocation_short_name)
+                                         : std::string_view(state.applicationName);
 }
 
 std::string_view Environment(const char* name) {
@@ -46,7 +53,7 @@ std::filesystem::path DataFolder::PlatformDefault(std::string_view xdgDataHome, 
 std::filesystem::path DataFolder::Path() {
     FolderState& state = State();
     std::filesystem::path folder = state.chosen.empty()
-        ? PlatformDefault(Environment("XDG_DATA_HOME"), Environment("HOME"), state.applicationName)
+        ? PlatformDefault(Environment("XDG_DATA_HOME"), Environment("HOME"), ApplicationName(state))
         : state.chosen;
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -14,6 +14,7 @@ public:
     static void Set(std::filesystem::path folder);
     // Back to the platform's folder (tests that switch folders use it to leave a clean state).
     static void Clear();
+    // The program's name in the platform's folder; until it is set, the running program's file name.
     static void SetApplicationName(std::string name);
 
     // The folder, created if missing. A folder that cannot be created is logged once; writes into

@@ -1,6 +1,7 @@
 #include "engine/window/Window.h"
 
 #include "engine/log/Log.h"
+#include "engine/window/SdlEventTranslator.h"
 
 #include <SDL.h>
 
@@ -72,6 +73,8 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
     return window;
 }
 
+Window::Window() : _translator(std::make_unique<SdlEventTranslator>()) {}
+
 Window::~Window() {
     SDL_DelEventWatch(&Window::EventWatch, this);
     if (_context) SDL_GL_DeleteContext(_context);
@@ -93,8 +96,8 @@ bool Window::PumpEvents() {
             if (!_quitRequested && _onQuit) _onQuit();
             _quitRequested = true;
         } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            if (auto release = _translator.ReleaseMouse(); release && _onPointer) _onPointer(*release);
-        } else if (auto pointer = _translator.Pointer(event, size)) {
+            if (auto release = _translator->ReleaseMouse(); release && _onPointer) _onPointer(*release);
+        } else if (auto pointer = _translator->Pointer(event, size)) {
             if (_onPointer) _onPointer(*pointer);
         } else if (auto key = SdlEventTranslator::Key(event)) {
             if (_onKey) _onKey(*key);

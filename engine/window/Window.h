@@ -3,7 +3,6 @@
 #include "engine/window/KeyEvent.h"
 #include "engine/window/LifecycleEvent.h"
 #include "engine/window/PointerEvent.h"
-#include "engine/window/SdlEventTranslator.h"
 
 #include <glm/glm.hpp>
 
@@ -13,8 +12,11 @@
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
+
+class SdlEventTranslator;
 
 struct WindowSettings {
     std::string Title = "Game";
@@ -63,8 +65,8 @@ public:
     static bool OpenUrl(const std::string& address);
 
 private:
-    Window() = default;
-    static int EventWatch(void* self, union SDL_Event* event);
+    Window();
+    static int EventWatch(void* self, SDL_Event* event);
     void Pace();
 
     SDL_Window* _window = nullptr;
@@ -73,7 +75,8 @@ private:
     bool _quitRequested = false;
     int _targetFrameRate = 60;
     std::chrono::steady_clock::time_point _nextFrame{};
-    SdlEventTranslator _translator;
+    // Behind a pointer, so that code using a window never sees SDL's headers.
+    std::unique_ptr<SdlEventTranslator> _translator;
     std::function<void(PointerEvent)> _onPointer;
     std::function<void(KeyEvent)> _onKey;
     std::function<void(LifecycleEvent)> _onLifecycle;

@@ -12,7 +12,7 @@ GameSystems::GameSystems(engine::World& world, const Options& options) : _world(
     _input->SetScreenSize(options.screenSize);
     _tweens = std::make_unique<engine::TweenSystem>();
     _audio = std::make_unique<engine::AudioSystem>(engine::AudioSystem::CreateDefaultBackend(options.headless));
-    _audio->AddSynthesizedClips();
+    _audio->AddSynthesizedClips(options.sounds);
     _haptics = std::make_unique<engine::Haptics>(engine::Haptics::CreateDefaultBackend(options.headless));
     _preferences = std::make_unique<engine::Preferences>(options.dataDir / "prefs.json");
     engine::IRenderBackend* backend = options.renderBackend;

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace game {
 
@@ -28,6 +29,8 @@ public:
         engine::IRenderBackend* renderBackend = nullptr;
         // The window's size in pixels; headless runs lay the UI out on a phone-sized screen.
         glm::vec2 screenSize{540.0f, 960.0f};
+        // The sounds the audio system synthesises at start (silent ones headless).
+        std::vector<engine::ClipRecipe> sounds{};
     };
 
     GameSystems(engine::World& world, const Options& options);

@@ -6,6 +6,7 @@
 #include "engine/window/Window.h"
 #include "game/base/EventManager.h"
 #include "game/bot/AutoplayBot.h"
+#include "game/common/audio/SoundRecipes.h"
 #include "game/common/haptics/VibrationService.h"
 #include "game/common/settings/LanguageSetting.h"
 #include "game/core/GameStateManager.h"
@@ -63,6 +64,7 @@ GameSession::GameSession(SessionOptions options) : _options(std::move(options)) 
     if (_window) _options.playerScreens = true;
     _world = std::make_unique<engine::World>(_options.seed);
     GameSystems::Options systems{_options.headless, _options.dataDir};
+    systems.sounds = SoundRecipes::All();
     if (_window) {
         systems.renderBackend = _glBackend.get();
         systems.screenSize = glm::vec2(_window->Size());

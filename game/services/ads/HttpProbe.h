@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/services/ads/INetworkProbe.h"
+
 #include <atomic>
 #include <string>
 #include <thread>
@@ -9,18 +11,17 @@ namespace game {
 // One plain HTTP GET of an address on a worker thread, which only sets flags. The answer's body is
 // thrown away; a transfer error, a timeout or an HTTP error status counts as failure. Destroying
 // the probe cancels a transfer still running and waits for the worker.
-class HttpProbe {
+class HttpProbe : public INetworkProbe {
 public:
     HttpProbe(std::string address, double timeoutSeconds);
-    ~HttpProbe();
+    ~HttpProbe() override;
     HttpProbe(const HttpProbe&) = delete;
     HttpProbe& operator=(const HttpProbe&) = delete;
 
-    bool Done() const { return _done.load(); }
-    // Meaningful once Done().
-    bool Succeeded() const { return _succeeded.load(); }
+    bool Done() const override { return _done.load(); }
+    bool Succeeded() const override { return _succeeded.load(); }
     // Blocks until the request has ended.
-    void Wait();
+    void Wait() override;
 
 private:
     void Run(std::string address, long timeoutMilliseconds);

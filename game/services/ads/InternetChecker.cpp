@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "game/services/ads/HttpProbe.h"
+#include "game/services/ads/OfflineNetworkProbe.h"
 #include "game/services/vexaro/VexaroContext.h"
 
 namespace game {
@@ -9,6 +11,7 @@ namespace game {
 void InternetChecker::Construct(VexaroContext& context) {
     _address = context.Build().InternetProbeAddress;
     _timeoutSeconds = context.Build().InternetProbeTimeoutSeconds;
+    _realProbe = !context.Headless() || context.Build().HeadlessInternetProbe;
 }
 
 void InternetChecker::OnPhysicsStep() {
@@ -24,6 +27,10 @@ void InternetChecker::OnPhysicsStep() {
 }
 
 void InternetChecker::StartProbe() {
+    if (!_realProbe) {
+        _probe = std::make_unique<OfflineNetworkProbe>();
+        return;
+    }
     if (_address.empty()) {
         if (!_missingAddressLogged) {
             _missingAddressLogged = true;

@@ -23,6 +23,7 @@ VexaroBuildSettings VexaroBuildSettings::Load(const std::filesystem::path& vexar
     reader.Read("appAnalyticsAppId", settings.AppAnalyticsAppId);
     reader.Read("internetProbeAddress", settings.InternetProbeAddress);
     reader.Read("internetProbeTimeoutSeconds", settings.InternetProbeTimeoutSeconds, 0.5, 60.0);
+    reader.Read("headlessInternetProbe", settings.HeadlessInternetProbe);
     reader.Read("headlessConsentAutoAccept", settings.HeadlessConsentAutoAccept);
     reader.LogErrors();
     return settings;

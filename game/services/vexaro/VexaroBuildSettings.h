@@ -23,6 +23,8 @@ struct VexaroBuildSettings {
     std::string AppAnalyticsAppId;
     std::string InternetProbeAddress;
     double InternetProbeTimeoutSeconds = 5.0;
+    // Headless runs answer the internet probe offline, touching no network; true sends the real one.
+    bool HeadlessInternetProbe = false;
     // Headless runs have nobody to answer the consent dialog; this lets them accept it.
     bool HeadlessConsentAutoAccept = true;
 

@@ -2,6 +2,8 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/audio/SynthBuffer.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -20,6 +22,20 @@ constexpr int kRate = 48000;
 ClipPtr ConstantClip(std::string name, double seconds, float level = 0.5f, int rate = kRate) {
     return AudioClip::FromFloat(std::move(name), rate, std::vector<float>(static_cast<size_t>(seconds * rate), level));
 }
+
+std::vector<float> Tone(int rate, Random&) {
+    SynthBuffer b(rate, 0.2);
+    b.Add(SynthTone{.Length = 0.2, .StartHz = 440, .Amplitude = 0.8f, .Decay = 0.05});
+    return b.Take();
+}
+
+std::vector<float> LongTone(int rate, Random&) {
+    SynthBuffer b(rate, 2.0);
+    b.Add(SynthTone{.Length = 2.0, .StartHz = 220, .Amplitude = 0.5f, .Decay = 0.5});
+    return b.Take();
+}
+
+const std::vector<ClipRecipe> kSounds{{"Beep", Tone}, {"Loop", LongTone}};
 
 class NullPlayback : public ::testing::Test {
 protected:
@@ -112,15 +128,15 @@ TEST_F(NullPlayback, PlayedClipsAreLoggedInOrderAndBounded) {
 }
 
 TEST_F(NullPlayback, BuiltInSoundsAreSilentWithTheSynthsLengths) {
-    audio.AddSynthesizedClips();
-    const ClipSynth synth(audio.Mixer().OutputRate());
-    for (std::string_view name : ClipSynth::Names()) {
+    audio.AddSynthesizedClips(kSounds);
+    const ClipSynth synth(kSounds, audio.Mixer().OutputRate());
+    for (std::string_view name : synth.Names()) {
         const ClipPtr clip = audio.FindClip(name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_EQ(clip->FrameCount(), synth.Make(name)->FrameCount()) << name;
         EXPECT_EQ(clip->Peak(), 0.0f) << name;
     }
-    EXPECT_GT(synth.Make("Coin")->Peak(), 0.0f) << "silence lasts only while asked for";
+    EXPECT_GT(synth.Make("Beep")->Peak(), 0.0f) << "silence lasts only while asked for";
 }
 
 TEST_F(NullPlayback, PlaysOnRealTimeThroughTheWorldAndHoldsWhileTheAppIsPaused) {
@@ -243,16 +259,16 @@ TEST(AudioSystem, SdlDeviceMixesOnItsThreadAndClosesCleanly) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     {
         AudioSystem audio(std::make_unique<SdlAudioBackend>());
-        audio.AddSynthesizedClips();
+        audio.AddSynthesizedClips(kSounds);
         AudioSource& music = audio.CreateSource("Music");
-        music.SetClip(audio.FindClip("Music"));
+        music.SetClip(audio.FindClip("Loop"));
         music.SetLoop(true);
         music.Play();
-        music.PlayOneShot(audio.FindClip("Explosion"));
+        music.PlayOneShot(audio.FindClip("Beep"));
         music.SetVolume(0.3f);
         EXPECT_TRUE(music.IsPlaying());
-        EXPECT_NE(audio.FindClip("Coin"), nullptr);
-        EXPECT_EQ(audio.FindClip("Coin")->SampleRate(), audio.Mixer().OutputRate() == 44100 ? 44100 : 48000);
+        EXPECT_NE(audio.FindClip("Beep"), nullptr);
+        EXPECT_EQ(audio.FindClip("Beep")->SampleRate(), audio.Mixer().OutputRate() == 44100 ? 44100 : 48000);
     }
     unsetenv("SDL_AUDIODRIVER");
 }

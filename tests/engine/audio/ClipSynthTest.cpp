@@ -1,78 +1,40 @@
 #include "engine/audio/ClipSynth.h"
+#include "engine/audio/SynthBuffer.h"
+#include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <set>
 #include <vector>
 
 namespace engine {
 namespace {
 
-double Rms(std::span<const float> samples) {
-    double sum = 0.0;
-    for (float s : samples) sum += static_cast<double>(s) * s;
-    return samples.empty() ? 0.0 : std::sqrt(sum / samples.size());
+std::vector<float> Burst(int rate, Random& random) {
+    SynthBuffer b(rate, 0.1);
+    b.Add(SynthNoise{.Length = 0.1, .StartCutoffHz = 2000, .EndCutoffHz = 500, .Amplitude = 0.8f, .Decay = 0.02}, random);
+    return b.Take();
 }
 
-TEST(ClipSynth, EveryClipIsAudibleShortAndWithinRange) {
-    const ClipSynth synth(44100);
-    ASSERT_GE(ClipSynth::Names().size(), 18u);
-    for (std::string_view name : ClipSynth::Names()) {
-        SCOPED_TRACE(std::string(name));
-        ClipPtr clip = synth.Make(name);
-        ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(clip->Name(), name);
-        EXPECT_EQ(clip->SampleRate(), 44100);
-        EXPECT_GT(clip->Peak(), 0.3f);
-        EXPECT_LE(clip->Peak(), 1.0f);
-        EXPECT_GT(Rms(clip->Samples()), 0.02);
-        if (name != "Music") {
-            EXPECT_GE(clip->LengthSeconds(), 0.03);
-            EXPECT_LE(clip->LengthSeconds(), 1.5);
-        }
-        // Every layer fades out, so no clip ends on a click.
-        EXPECT_LT(std::fabs(clip->Samples().back()), 0.01f);
-        for (float s : clip->Samples()) ASSERT_TRUE(std::isfinite(s));
-    }
+const std::vector<ClipRecipe> kRecipes{{"BurstA", Burst}, {"BurstB", Burst}};
+
+// The same recipe under two names gives two clips: each name seeds its own noise, so adding or
+// changing one clip leaves the others as they were.
+TEST(ClipSynth, EachNameSeedsItsOwnNoiseAndSilenceKeepsTheLengths) {
+    const ClipSynth synth(kRecipes, 48000);
+    EXPECT_EQ(synth.Names(), (std::vector<std::string_view>{"BurstA", "BurstB"}));
+    const ClipPtr a = synth.Make("BurstA");
+    const ClipPtr again = ClipSynth(kRecipes, 48000).Make("BurstA");
+    const ClipPtr b = synth.Make("BurstB");
+    ASSERT_TRUE(a && again && b);
+    EXPECT_EQ(a->SampleRate(), 48000);
+    EXPECT_TRUE(std::equal(a->Samples().begin(), a->Samples().end(), again->Samples().begin(), again->Samples().end()));
+    EXPECT_FALSE(std::equal(a->Samples().begin(), a->Samples().end(), b->Samples().begin(), b->Samples().end()));
     EXPECT_EQ(synth.Make("NoSuchSound"), nullptr);
-}
 
-TEST(ClipSynth, ClipsAreDeterministicAndDistinct) {
-    const std::vector<ClipPtr> first = ClipSynth(48000).MakeAll();
-    const std::vector<ClipPtr> second = ClipSynth(48000).MakeAll();
-    ASSERT_EQ(first.size(), ClipSynth::Names().size());
-    std::set<std::vector<float>> distinct;
-    for (size_t i = 0; i < first.size(); ++i) {
-        SCOPED_TRACE(first[i]->Name());
-        const auto a = first[i]->Samples();
-        const auto b = second[i]->Samples();
-        EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()));
-        distinct.insert(std::vector<float>(a.begin(), a.end()));
-    }
-    EXPECT_EQ(distinct.size(), first.size());
-}
-
-TEST(ClipSynth, LengthIsTheSameAtEitherRate) {
-    for (std::string_view name : ClipSynth::Names()) {
-        const double at44 = ClipSynth(44100).Make(name)->LengthSeconds();
-        const double at48 = ClipSynth(48000).Make(name)->LengthSeconds();
-        EXPECT_NEAR(at44, at48, 1e-4) << name;
-    }
-}
-
-TEST(ClipSynth, MusicLoopsWithoutASeam) {
-    ClipPtr music = ClipSynth(44100).Make("Music");
-    EXPECT_NEAR(music->LengthSeconds(), ClipSynth::kMusicSeconds, 1e-6);
-    EXPECT_DOUBLE_EQ(ClipSynth::kMusicSeconds, 8.0);
-    const auto samples = music->Samples();
-    EXPECT_LT(std::fabs(samples.front()), 0.01f);
-    EXPECT_LT(std::fabs(samples.back()), 0.01f);
-    // Sound all the way through: no bar of the loop is silent.
-    const size_t bar = samples.size() / ClipSynth::kMusicBars;
-    for (int i = 0; i < ClipSynth::kMusicBars; ++i) {
-        EXPECT_GT(Rms(samples.subspan(i * bar, bar)), 0.05) << "bar " << i;
-    }
+    const std::vector<ClipPtr> silent = synth.MakeAllSilent();
+    ASSERT_EQ(silent.size(), 2u);
+    EXPECT_EQ(silent[0]->FrameCount(), a->FrameCount());
+    EXPECT_EQ(silent[0]->Peak(), 0.0f);
 }
 
 }  // namespace

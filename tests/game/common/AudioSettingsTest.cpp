@@ -2,6 +2,7 @@
 #include "engine/content/ContentNode.h"
 #include "engine/json/SafeJson.h"
 #include "game/common/audio/AudioSettings.h"
+#include "game/common/audio/SoundRecipes.h"
 #include "tests/engine/prefs/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ TEST(AudioSettingsTest, TheShippedFileNamesASynthesisedClipForEverySound) {
     testing_support::LogRecorder log;
     const AudioSettings settings = AudioSettings::LoadDefault();
     EXPECT_TRUE(log.Messages().empty()) << log.Messages().front().text;
-    const auto& names = engine::ClipSynth::Names();
+    const std::vector<std::string_view> names = engine::ClipSynth(SoundRecipes::All()).Names();
     auto known = [&](const std::string& clip) { return std::find(names.begin(), names.end(), clip) != names.end(); };
     EXPECT_TRUE(known(settings.MusicClip));
     for (GameSound sound : AllGameSounds()) EXPECT_TRUE(known(settings.Of(sound).Clip)) << SoundKey(sound);

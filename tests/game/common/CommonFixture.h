@@ -7,6 +7,7 @@
 #include "game/base/EventManager.h"
 #include "game/base/GameSystems.h"
 #include "game/common/audio/AudioSourceManager.h"
+#include "game/common/audio/SoundRecipes.h"
 #include "game/common/haptics/VibrationService.h"
 #include "game/core/GameStateManager.h"
 #include "tests/engine/prefs/TemporaryFolder.h"
@@ -26,7 +27,7 @@ protected:
         EventManager::Shutdown();
         systems = std::make_unique<GameSystems>(world, GameSystems::Options{true, folder.Path()});
         // Headless runs get silent clips; these tests mix the sounds and listen to them.
-        for (engine::ClipPtr& clip : engine::ClipSynth(Audio().Mixer().OutputRate()).MakeAll()) Audio().AddClip(clip);
+        for (engine::ClipPtr& clip : engine::ClipSynth(SoundRecipes::All(), Audio().Mixer().OutputRate()).MakeAll()) Audio().AddClip(clip);
         scene.GetContainer().Bind<GameStateManager>(stateManager);
         VibrationService::Bind(*systems);
     }

@@ -13,9 +13,10 @@ namespace {
 
 class NetworkWatchTest : public ::testing::Test {
 protected:
-    void Start(const std::string& probeAddress) {
+    void Start(const std::string& probeAddress, bool realProbe = true) {
         _world = std::make_unique<ServicesTestWorld>(WorldOptions().WithFillRate(1.0).WithLatency(0.5));
         _world->Context().MutableBuild().InternetProbeAddress = probeAddress;
+        _world->Context().MutableBuild().HeadlessInternetProbe = realProbe;
         VexaroRoot::Create(_world->World().CreateScene("Start"));
         checker = _world->World().FindFirstOfType<InternetChecker>();
         requester = _world->World().FindFirstOfType<DisconnectionAdRequester>();
@@ -73,6 +74,16 @@ TEST_F(NetworkWatchTest, AdsAreRequestedOnceWhenTheNetworkComesBack) {
     RunProbe();
     RunProbe();
     EXPECT_EQ(AllAdRequests(), 1) << "a network that stays up asks for nothing more";
+}
+
+TEST_F(NetworkWatchTest, HeadlessWithoutTheRealProbeTheNetworkIsMissingAndNeverAsked) {
+    HttpTestServer server(1);
+    Start(server.Address(), false);
+    RunProbe();
+    RunProbe();
+    EXPECT_FALSE(checker->IsInternetAvilable());
+    EXPECT_EQ(server.Served(), 0);
+    EXPECT_EQ(AllAdRequests(), 0);
 }
 
 TEST_F(NetworkWatchTest, WithoutAProbeAddressTheNetworkCountsAsMissing) {
