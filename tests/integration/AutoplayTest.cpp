@@ -12,6 +12,7 @@
 #include "game/session/GameSession.h"
 #include "game/ui/ScreenQuery.h"
 #include "game/ui/framework/BaseMenuScreen.h"
+#include "tests/engine/content/TempContentFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -29,19 +30,7 @@ namespace {
 
 constexpr int kLongRunLevels = 5;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brim-autoplay-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
+using TempFolder = testing_support::TempContentFolder;
 
 SessionOptions AutoplayOptions(const std::filesystem::path& dataDir) {
     SessionOptions options;
@@ -126,7 +115,7 @@ std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
 
 TEST(AutoplayTest, WinsTheFirstLevelKillingEveryEnemyAndCollectingItsBlocks) {
     TempFolder data;
-    SessionOptions options = AutoplayOptions(data.path);
+    SessionOptions options = AutoplayOptions(data.Path());
     options.seconds = 120.0;
     GameSession session(options);
     session.Boot();
@@ -151,7 +140,7 @@ TEST(AutoplayTest, WinsTheFirstLevelKillingEveryEnemyAndCollectingItsBlocks) {
 
 TEST(AutoplayTest, PlaysLevelsThroughTheCompletionScreensWithEachLevelReported) {
     TempFolder data;
-    SessionOptions options = AutoplayOptions(data.path);
+    SessionOptions options = AutoplayOptions(data.Path());
     options.levels = kLongRunLevels;
     const SessionSummary summary = GameSession(options).Run();
 
@@ -160,14 +149,14 @@ TEST(AutoplayTest, PlaysLevelsThroughTheCompletionScreensWithEachLevelReported) 
     EXPECT_EQ(summary.overallLevel, kLongRunLevels);
     nlohmann::json save;
     std::string error;
-    ASSERT_TRUE(engine::ReadJsonFile(data.path / "SaveData.json", save, error)) << error;
+    ASSERT_TRUE(engine::ReadJsonFile(data.Path() / "SaveData.json", save, error)) << error;
     EXPECT_EQ(save.value("OverallLevel", -1), kLongRunLevels);
 
     // Every level starts before it completes, and the levels complete in order; a level lost and
     // reloaded starts again.
     std::vector<std::string> completed;
     std::string started;
-    for (const nlohmann::json& event : ReadLines(data.path / "analytics" / "game_analytics.jsonl")) {
+    for (const nlohmann::json& event : ReadLines(data.Path() / "analytics" / "game_analytics.jsonl")) {
         if (event.value("event", "") != "progression") continue;
         const std::string level = event.at("progression");
         if (event.at("status") == "Start") started = level;
@@ -183,7 +172,7 @@ TEST(AutoplayTest, PlaysLevelsThroughTheCompletionScreensWithEachLevelReported) 
 
 TEST(AutoplayTest, GoesOnWithThePlainButtonsWhenNoAdvertisementEverLoads) {
     TempFolder data;
-    SessionOptions options = AutoplayOptions(data.path);
+    SessionOptions options = AutoplayOptions(data.Path());
     options.levels = 2;
     options.adFillRate = 0.0;
     GameSession session(options);
@@ -210,8 +199,8 @@ TEST(AutoplayTest, TheSameSeedPlaysTheSameGame) {
     };
     TempFolder first;
     TempFolder second;
-    const auto [summaryA, pressedA, weaponA] = play(first.path);
-    const auto [summaryB, pressedB, weaponB] = play(second.path);
+    const auto [summaryA, pressedA, weaponA] = play(first.Path());
+    const auto [summaryB, pressedB, weaponB] = play(second.Path());
     EXPECT_EQ(summaryA, summaryB);
     EXPECT_EQ(pressedA, pressedB);
     EXPECT_EQ(weaponA, weaponB) << "the weapon ends where it ended before, to the last bit";
@@ -219,7 +208,7 @@ TEST(AutoplayTest, TheSameSeedPlaysTheSameGame) {
 
 TEST(AutoplayTest, StopsStuckOnAScreenItCannotPass) {
     TempFolder data;
-    SessionOptions options = AutoplayOptions(data.path);
+    SessionOptions options = AutoplayOptions(data.Path());
     options.seconds = 120.0;
     GameSession session(options);
     session.Boot();

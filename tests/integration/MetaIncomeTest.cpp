@@ -4,6 +4,7 @@
 #include "game/base/GameSystems.h"
 #include "game/progression/meta/MetaManager.h"
 #include "game/session/GameSession.h"
+#include "tests/engine/content/TempContentFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -27,19 +28,7 @@ namespace {
 constexpr float kIncomePerMinute = 600.0f;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brim-meta-income-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
+using TempFolder = testing_support::TempContentFolder;
 
 void WriteIncome(const std::filesystem::path& dataDir) {
     // Written with a decimal point: the preferences read a whole number as an int, not a float.
@@ -80,7 +69,7 @@ TEST(MetaIncomeTest, AGameKilledAtARandomMomentHasStoredItsIncomeUpToAboutASecon
     random.Seed(15);
     for (int run = 0; run < 3; ++run) {
         TempFolder data;
-        WriteIncome(data.path);
+        WriteIncome(data.Path());
         const int killFrame = random.Range(120, 1200);
         int toParent[2];
         int toChild[2];
@@ -88,7 +77,7 @@ TEST(MetaIncomeTest, AGameKilledAtARandomMomentHasStoredItsIncomeUpToAboutASecon
         ASSERT_EQ(::pipe(toChild), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) RunGameInLockstep(data.path, toParent[1], toChild[0]);
+        if (child == 0) RunGameInLockstep(data.Path(), toParent[1], toChild[0]);
         ::close(toParent[1]);
         ::close(toChild[0]);
         float held = 0.0f;
@@ -105,7 +94,7 @@ TEST(MetaIncomeTest, AGameKilledAtARandomMomentHasStoredItsIncomeUpToAboutASecon
         ::close(toChild[1]);
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        const float stored = StoredIncome(data.path);
+        const float stored = StoredIncome(data.Path());
         const float perSecond = kIncomePerMinute / 60.0f;
         EXPECT_GT(held, 0.0f);
         EXPECT_LE(stored, held + 1e-3f) << "killed at frame " << killFrame;
@@ -130,12 +119,12 @@ bool CanTrace() { return std::system("strace -f -qq -o /dev/null true > /dev/nul
 TEST(MetaIncomeTest, WhileTheIncomeGrowsEveryFrameThePreferencesFileIsReplacedAboutOnceASecond) {
     if (!CanTrace()) GTEST_SKIP() << "strace cannot trace here";
     TempFolder data;
-    const std::filesystem::path trace = data.path / "renames.trace";
+    const std::filesystem::path trace = data.Path() / "renames.trace";
     const std::string command = "strace -f -qq -e trace=rename,renameat,renameat2 -o '" + trace.string() + "' '" +
                                 BRIM_EXECUTABLE + "' --headless --autoplay --seconds 20 --seed 4 --data-dir '" +
-                                (data.path / "game").string() + "' 2>/dev/null";
-    std::filesystem::create_directories(data.path / "game");
-    WriteIncome(data.path / "game");
+                                (data.Path() / "game").string() + "' 2>/dev/null";
+    std::filesystem::create_directories(data.Path() / "game");
+    WriteIncome(data.Path() / "game");
     const std::string output = RunCommand(command);
     const nlohmann::json summary = nlohmann::json::parse(output.substr(output.rfind('{')), nullptr, false);
     ASSERT_TRUE(summary.is_object()) << output;
@@ -150,7 +139,7 @@ TEST(MetaIncomeTest, WhileTheIncomeGrowsEveryFrameThePreferencesFileIsReplacedAb
     // The timed writes come once a second; a few more come from the services' own saves (a
     // milestone reached, an impression counted) and the start.
     EXPECT_LE(renames, static_cast<int>(1.2 * simSeconds) + 2) << "at most about once a second, not every frame";
-    EXPECT_GT(StoredIncome(data.path / "game"), 0.0f);
+    EXPECT_GT(StoredIncome(data.Path() / "game"), 0.0f);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/ui/ScreenQuery.h"
 #include "game/ui/loading/LevelTransitionScreen.h"
 #include "game/ui/loading/LoadingCanvas.h"
+#include "tests/engine/content/TempContentFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -64,26 +65,12 @@ private:
     LoadingCanvas* _loadingCanvas = nullptr;
 };
 
-class DataFolder {
-public:
-    DataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brim-play-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        path = pattern;
-    }
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
-
 // Boots the whole game headless, starts the first level from the main menu with a press on the
 // play area, then finishes it by hand and watches the second level come in behind the curtains.
 TEST(PlayFirstLevelsTest, FromTheFirstTouchToTheSecondLevelBehindTheCurtains) {
-    DataFolder data;
+    testing_support::TempContentFolder data;
     SessionOptions options;
-    options.dataDir = data.path;
+    options.dataDir = data.Path();
     GameSession session(options);
     session.Boot();
     engine::World& world = session.GetWorld();

@@ -2,6 +2,7 @@
 #include "game/bot/AutoplayBot.h"
 #include "game/session/GameSession.h"
 #include "game/services/vexaro/VexaroContext.h"
+#include "tests/engine/content/TempContentFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,7 @@
 namespace game {
 namespace {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brim-window-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
+using TempFolder = testing_support::TempContentFolder;
 
 // The wall clock of a window, moved by the test one frame at a time.
 class FakeFrameClock : public engine::FrameClock {
@@ -42,7 +31,7 @@ protected:
         SessionOptions options;
         options.autoplay = true;
         options.seed = 1;
-        options.dataDir = _data.path;
+        options.dataDir = _data.Path();
         options.frameClock = &clock;
         options.playerScreens = true;
         return options;

@@ -1,7 +1,6 @@
 #include "game/common/audio/AudioSourceManager.h"
 #include "game/core/GameStateManager.h"
-#include "game/session/GameSession.h"
-#include "tests/engine/prefs/TemporaryFolder.h"
+#include "tests/support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
@@ -12,24 +11,17 @@ namespace {
 class GameStateMusicTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SessionOptions options;
-        options.dataDir = folder.Path();
-        session = std::make_unique<GameSession>(options);
-        session->Boot();
-        for (int frame = 0; frame < 600 && !InMainMenu(); ++frame) session->Step();
-        ASSERT_TRUE(InMainMenu()) << "the first level never reached the main menu";
-        audio = session->GetWorld().FindFirstOfType<AudioSourceManager>(true);
-        ASSERT_NE(audio, nullptr);
+        game.Boot();
+        ASSERT_TRUE(game.RunUntil([&] { return game.StateIs(GameState::MainMenu); }, 10.0))
+            << "the first level never reached the main menu";
+        audio = &game.Find<AudioSourceManager>();
         Run(1.1);
     }
-    void TearDown() override { session.reset(); }
 
-    GameStateManager* States() const { return session->GetWorld().FindFirstOfType<GameStateManager>(true); }
-    bool InMainMenu() const { return States() && States()->CurrentGameState() == GameState::MainMenu; }
-    void Run(double seconds) { session->GetWorld().Advance(seconds); }
+    GameStateManager* States() { return &game.Find<GameStateManager>(); }
+    void Run(double seconds) { game.World().Advance(seconds); }
 
-    testing_support::TemporaryFolder folder;
-    std::unique_ptr<GameSession> session;
+    testing_game::HeadlessGame game;
     AudioSourceManager* audio = nullptr;
 };
 
@@ -53,7 +45,7 @@ TEST_F(GameStateMusicTest, SwitchingTheSoundBackOnResumesAtTheVolumeOfTheState) 
         {GameState::Shop, AudioSourceManager::kHalfMusicVolume},
         {GameState::Gameplay, AudioSourceManager::kHalfMusicVolume},
     };
-    engine::Preferences& prefs = session->Systems().Prefs();
+    engine::Preferences& prefs = game.Session().Systems().Prefs();
     for (const auto& [state, volume] : cases) {
         States()->SetGameState(state);
         prefs.SetInt(AudioSourceManager::kSoundEnabledKey, 0);

@@ -21,8 +21,7 @@
 #include "game/gameplay/enemy/EnemyInitializer.h"
 #include "game/gameplay/enemy/EnemySettings.h"
 #include "game/persistence/GameSaveManager.h"
-#include "game/session/GameSession.h"
-#include "tests/engine/content/TempContentFolder.h"
+#include "tests/support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
@@ -72,18 +71,12 @@ private:
 // game's templates or from settings under an arena root of their own, which plays the level's role.
 class EnemyArena : public ::testing::Test {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr double kFrame = testing_game::HeadlessGame::kFrame;
 
     EnemyArena() {
         EventManager::Shutdown();
-        SessionOptions options;
-        options.headless = true;
-        options.dataDir = _data.Path();
-        _session = std::make_unique<GameSession>(options);
-        _session->Boot();
-        for (int frame = 0; frame < 3600 && !(Loader().LoadedLevel() && StateIs(GameState::MainMenu)); ++frame) Step();
+        _game.BootToFirstLevel();
         engine::Entity* level = Loader().LoadedLevel();
-        if (!level) throw std::runtime_error("the first level did not load");
         _scene = &level->GetScene();
         _parent = level->GetTransform().Parent();
         level->Destroy();
@@ -91,27 +84,22 @@ protected:
         _arena = &_scene->CreateEntity("Arena", _parent);
     }
     ~EnemyArena() override {
-        _session.reset();
+        _game.Shutdown();
         EventManager::Shutdown();
     }
 
-    engine::World& World() { return _session->GetWorld(); }
+    engine::World& World() { return _game.World(); }
     GameSystems& Systems() { return *GameSystems::Of(World()); }
     engine::Scene& GameScene() { return *_scene; }
     engine::Entity& Arena() { return *_arena; }
-    ContentLoader& Loader() { return World().ProjectContainer().Resolve<ContentLoader>("test"); }
+    ContentLoader& Loader() { return _game.Loader(); }
     GameSaveManager& Save() { return World().ProjectContainer().Resolve<GameSaveManager>("test"); }
     GameStateManager& State() { return *World().FindFirstOfType<GameStateManager>(true); }
     CameraController& Cameras() { return *World().FindFirstOfType<CameraController>(true); }
-    bool StateIs(GameState state) {
-        GameStateManager* manager = World().FindFirstOfType<GameStateManager>(true);
-        return manager && manager->CurrentGameState() == state;
-    }
+    bool StateIs(GameState state) { return _game.StateIs(state); }
 
-    void Step() { _session->Step(); }
-    void Run(double seconds) {
-        for (double t = 0.0; t < seconds - 1e-9; t += kFrame) Step();
-    }
+    void Step() { _game.Step(); }
+    void Run(double seconds) { _game.Run(seconds); }
     // The player's first touch: the level starts.
     void StartLevel() { State().SetGameState(GameState::Gameplay); }
 
@@ -123,7 +111,7 @@ protected:
         if (!engine::ParseJsonSafe(tuning, *parsed, error)) throw std::invalid_argument(error);
         _tunings.push_back(std::move(parsed));
         GameScene().BeginBatch();
-        engine::Entity& entity = _session->GetTemplates().Instantiate(key, GameScene(), &Arena().GetTransform(),
+        engine::Entity& entity = _game.Session().GetTemplates().Instantiate(key, GameScene(), &Arena().GetTransform(),
                                                                       engine::ContentNode(*_tunings.back(), "test level"));
         Put(entity, position, rotationY);
         GameScene().EndBatch();
@@ -140,7 +128,7 @@ protected:
     // The player's character under the arena, facing +Z.
     engine::Entity& PlaceHero(const glm::vec3& position) {
         GameScene().BeginBatch();
-        engine::Entity& hero = _session->GetTemplates().Instantiate("Player/Hero", GameScene(), &Arena().GetTransform());
+        engine::Entity& hero = _game.Session().GetTemplates().Instantiate("Player/Hero", GameScene(), &Arena().GetTransform());
         Put(hero, position, 0.0f);
         GameScene().EndBatch();
         return hero;
@@ -186,8 +174,7 @@ private:
         entity.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(rotationY), glm::vec3(0.0f, 1.0f, 0.0f)));
     }
 
-    testing_support::TempContentFolder _data;
-    std::unique_ptr<GameSession> _session;
+    testing_game::HeadlessGame _game;
     engine::Scene* _scene = nullptr;
     engine::Transform* _parent = nullptr;
     engine::Entity* _arena = nullptr;

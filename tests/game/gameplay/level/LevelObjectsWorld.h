@@ -10,8 +10,7 @@
 #include "game/core/GameStateManager.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/completion/LevelCompleteController.h"
-#include "game/session/GameSession.h"
-#include "tests/engine/content/TempContentFolder.h"
+#include "tests/support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
@@ -41,44 +40,28 @@ private:
 // ground (the environment's, with its top at y 0) and plays them.
 class LevelObjectsWorld : public ::testing::Test {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr double kFrame = testing_game::HeadlessGame::kFrame;
 
     LevelObjectsWorld() {
         EventManager::Shutdown();
-        SessionOptions options;
-        options.headless = true;
-        options.dataDir = _data.Path();
-        _session = std::make_unique<GameSession>(options);
-        _session->Boot();
-        for (int frame = 0; frame < 3600 && !(Loader().LoadedLevel() && StateIs(GameState::MainMenu)); ++frame) Step();
-        engine::Entity* level = Loader().LoadedLevel();
-        if (!level) throw std::runtime_error("the first level did not load");
-        _level = level;
-        for (engine::Transform* child : level->GetTransform().Children()) child->GetEntity().Destroy();
-        // An emptied level would be won as soon as it starts; the tests play it instead.
-        if (auto* completion = level->GetComponent<LevelCompleteController>()) level->DestroyComponent(*completion);
-        Step();
+        _game.BootToFirstLevel();
+        _level = &_game.EmptyLevel();
     }
     ~LevelObjectsWorld() override {
-        _session.reset();
+        _game.Shutdown();
         EventManager::Shutdown();
     }
 
-    engine::World& World() { return _session->GetWorld(); }
+    engine::World& World() { return _game.World(); }
     engine::Scene& GameScene() { return _level->GetScene(); }
     engine::Entity& Level() { return *_level; }
-    ContentLoader& Loader() { return World().ProjectContainer().Resolve<ContentLoader>("test"); }
+    ContentLoader& Loader() { return _game.Loader(); }
     GameSaveManager& Save() { return World().ProjectContainer().Resolve<GameSaveManager>("test"); }
     GameStateManager& State() { return *World().FindFirstOfType<GameStateManager>(true); }
-    bool StateIs(GameState state) {
-        GameStateManager* manager = World().FindFirstOfType<GameStateManager>(true);
-        return manager && manager->CurrentGameState() == state;
-    }
+    bool StateIs(GameState state) { return _game.StateIs(state); }
 
-    void Step() { _session->Step(); }
-    void Run(double seconds) {
-        for (double t = 0.0; t < seconds - 1e-9; t += kFrame) Step();
-    }
+    void Step() { _game.Step(); }
+    void Run(double seconds) { _game.Run(seconds); }
     // The player's first touch: the level starts.
     void StartLevel() { State().SetGameState(GameState::Gameplay); }
 
@@ -91,7 +74,7 @@ protected:
         return Place(key, position, engine::ContentNode(*_tunings.back(), "test level"));
     }
     engine::Entity& Place(const std::string& key, const glm::vec3& position, const engine::ContentNode& tuning) {
-        engine::Entity& entity = _session->GetTemplates().Instantiate(key, GameScene(), &Level().GetTransform(), tuning);
+        engine::Entity& entity = _game.Session().GetTemplates().Instantiate(key, GameScene(), &Level().GetTransform(), tuning);
         entity.GetTransform().SetLocalPosition(position);
         return entity;
     }
@@ -115,8 +98,7 @@ protected:
     }
 
 private:
-    testing_support::TempContentFolder _data;
-    std::unique_ptr<GameSession> _session;
+    testing_game::HeadlessGame _game;
     engine::Entity* _level = nullptr;
     std::vector<std::unique_ptr<engine::ContentNode::Json>> _tunings;
 };

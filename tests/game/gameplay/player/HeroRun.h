@@ -14,33 +14,11 @@
 #include "game/gameplay/ragdoll/HumanoidBuilder.h"
 #include "game/gameplay/ragdoll/SetupPhysicalBody.h"
 #include "game/persistence/GameSaveManager.h"
-#include "game/session/GameSession.h"
-#include "tests/engine/content/TempContentFolder.h"
+#include "tests/support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
-
 namespace game::testing_player {
-
-// Counts raises of the bus events the player's side takes part in.
-class EventCounter : public engine::Component {
-public:
-    std::map<EventName, int> raised;
-
-    void OnCreated() override {
-        EventManager::Subscribe(EventName::LevelStart, this, &EventCounter::OnLevelStart);
-        EventManager::Subscribe(EventName::LevelFail, this, &EventCounter::OnLevelFail);
-        EventManager::Subscribe(EventName::PlayerApplyDamage, this, &EventCounter::OnPlayerApplyDamage);
-    }
-    int Count(EventName name) { return raised[name]; }
-
-private:
-    void OnLevelStart() { ++raised[EventName::LevelStart]; }
-    void OnLevelFail() { ++raised[EventName::LevelFail]; }
-    void OnPlayerApplyDamage() { ++raised[EventName::PlayerApplyDamage]; }
-};
 
 // The whole game booted headless in a fresh data folder, waiting in the main menu of its first
 // level with the hero standing in it; the play area is pressed and dragged through the UI layer
@@ -51,23 +29,16 @@ protected:
     static constexpr glm::vec2 kPressPoint{270.0f, 640.0f};
 
     void SetUp() override {
-        SessionOptions options;
-        options.headless = true;
-        options.dataDir = _data.Path();
-        _session = std::make_unique<GameSession>(options);
-        _session->Boot();
-        for (int frame = 0; frame < 900 && !(State() && State()->CurrentGameState() == GameState::MainMenu && Movement());
-             ++frame) {
-            _session->Step();
-        }
+        _game.Boot();
+        _game.RunUntil([&] { return _game.StateIs(GameState::MainMenu) && Movement(); }, 15.0);
         ASSERT_NE(Movement(), nullptr) << "the level has no hero";
         ASSERT_EQ(State()->CurrentGameState(), GameState::MainMenu);
-        events = &World().PersistentScene().CreateEntity("Counter").AddComponent<EventCounter>();
+        events = &_game.Events();
     }
-    void TearDown() override { _session.reset(); }
+    void TearDown() override { _game.Shutdown(); }
 
-    engine::World& World() { return _session->GetWorld(); }
-    const engine::Templates& Templates() const { return _session->GetTemplates(); }
+    engine::World& World() { return _game.World(); }
+    const engine::Templates& Templates() { return _game.Session().GetTemplates(); }
     GameStateManager* State() { return World().FindFirstOfType<GameStateManager>(true); }
     GameSaveManager& Save() { return *World().FindFirstOfType<GameSaveManager>(true); }
     PlayerMovementController* Movement() { return World().FindFirstOfType<PlayerMovementController>(); }
@@ -82,7 +53,7 @@ protected:
     engine::FloatingJoystick& Joystick() { return *World().FindFirstOfType<engine::FloatingJoystick>(true); }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) _session->Step();
+        for (int i = 0; i < count; ++i) _game.Step();
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
@@ -100,15 +71,14 @@ protected:
         Frames(1);
     }
 
-    EventCounter* events = nullptr;
+    testing_game::EventLog* events = nullptr;
 
 private:
     void Pointer(engine::UiPointerEvent::Phase phase, const glm::vec2& at) {
         GameSystems::Of(World())->Ui().HandlePointer({phase, 7, at});
     }
 
-    testing_support::TempContentFolder _data;
-    std::unique_ptr<GameSession> _session;
+    testing_game::HeadlessGame _game;
 };
 
 }  // namespace game::testing_player
