@@ -83,10 +83,11 @@ private:
     int PageCount(SkinType type) const;
     ShopGridUnit& BuildPage(engine::Entity& content, int index);
     ShopItemButton& BuildItem(engine::Entity& page, const std::string& name, const UiPlacement& placement);
-    TabButton& BuildTab(engine::Entity& panel, SkinType type, const std::string& name, const char* label, float x);
+    TabButton& BuildTab(engine::Entity& panel, SkinType type, const std::string& name, const char* label,
+                        std::string_view iconSprite, float x);
     ScrollButton& BuildScrollButton(engine::Entity& panel, ScrollButton::ScrollDirection direction);
     BuyButton& BuildBuyButton(engine::Entity& panel, const std::string& name, float x, const glm::vec4& colour,
-                              const std::string& icon, std::string_view label, engine::Text*& price,
+                              const std::string& icon, const glm::vec4& iconColour, std::string_view label, engine::Text*& price,
                               std::function<void()> onClick);
 
     UiFactory& _factory;
@@ -151,7 +152,8 @@ ShopGridUnit& ShopBuilder::BuildPage(engine::Entity& content, int index) {
     return grid;
 }
 
-TabButton& ShopBuilder::BuildTab(engine::Entity& panel, SkinType type, const std::string& name, const char* label, float x) {
+TabButton& ShopBuilder::BuildTab(engine::Entity& panel, SkinType type, const std::string& name, const char* label,
+                                 std::string_view iconSprite, float x) {
     const glm::vec2 size{360.0f, 130.0f};
     engine::Entity& place = _factory.Rect(panel, name + "Place", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {x, -10.0f}, size});
     engine::Entity& tabEntity = _factory.Rect(place, name, UiPlacement::Fill());
@@ -164,12 +166,14 @@ TabButton& ShopBuilder::BuildTab(engine::Entity& panel, SkinType type, const std
     MakeButton(_factory, tint, [tabRef] {
         if (tabRef) tabRef->OnClick();
     });
-    engine::Entity& icon = _factory.Label(tint, name + "Label", label, UiPlacement::Fill(8.0f), _style.BodyFontSize,
-                                          _style.SecondaryButtonColour);
-    engine::Image& iconImage = icon.AddComponent<engine::Image>();
-    iconImage.Colour = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
-    iconImage.RaycastTarget = false;
-    tab.SetParts(Get<engine::RectTransform>(tabEntity), Get<engine::Image>(shadow), Get<engine::Image>(tint), iconImage);
+    // The icon sits beside the label, never on it: an image on the label's own entity covered the
+    // text of the selected (white) tab.
+    engine::Entity& icon = Decoration(_factory, tint, name + "Icon", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14.0f, 0}, {96.0f, 96.0f}},
+                                      glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), std::string(iconSprite));
+    _factory.Label(tint, name + "Label", label, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50.0f, 0}, {-116.0f, -16.0f}},
+                   _style.BodyFontSize, _style.SecondaryButtonColour);
+    tab.SetParts(Get<engine::RectTransform>(tabEntity), Get<engine::Image>(shadow), Get<engine::Image>(tint),
+                 Get<engine::Image>(icon));
     return tab;
 }
 
@@ -197,7 +201,7 @@ ScrollButton& ShopBuilder::BuildScrollButton(engine::Entity& panel, ScrollButton
 }
 
 BuyButton& ShopBuilder::BuildBuyButton(engine::Entity& panel, const std::string& name, float x, const glm::vec4& colour,
-                                       const std::string& icon, std::string_view label, engine::Text*& price,
+                                       const std::string& icon, const glm::vec4& iconColour, std::string_view label, engine::Text*& price,
                                        std::function<void()> onClick) {
     engine::Entity& entity =
         _factory.Panel(panel, name, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, 50.0f}, {450.0f, 160.0f}}, colour, _style.ButtonSprite);
@@ -205,7 +209,7 @@ BuyButton& ShopBuilder::BuildBuyButton(engine::Entity& panel, const std::string&
     Caption(_factory, entity, name + "Title", "Random skin", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10.0f}, {-20.0f, 50.0f}},
             _style.SmallFontSize, _style.TitleColour);
     Decoration(_factory, entity, name + "Icon", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-90.0f, 18.0f}, {72.0f, 72.0f}},
-               glm::vec4(1.0f), icon);
+               iconColour, icon);
     price = &Caption(_factory, entity, name + "Text", label, {{0.5f, 0}, {0.5f, 0}, {0, 0}, {-44.0f, 16.0f}, {200.0f, 76.0f}},
                      _style.BodyFontSize, _style.TextColour);
     price->Align = engine::TextAlign::Left;
@@ -248,8 +252,8 @@ ShopSkinScreen& ShopBuilder::Build() {
     for (int i = 0; i < pages; ++i) grids.push_back(&BuildPage(row, i));
 
     auto& tabs = panel.AddComponent<TabButtonsController>();
-    tabs.SetTabButtons({&BuildTab(panel, SkinType::Weapon, "ShopTabWeapon", "Weapons", -200.0f),
-                        &BuildTab(panel, SkinType::Skin, "ShopTabSkin", "Bodies", 200.0f)});
+    tabs.SetTabButtons({&BuildTab(panel, SkinType::Weapon, "ShopTabWeapon", "Weapons", "Skins/Weapons/Broadsword", -200.0f),
+                        &BuildTab(panel, SkinType::Skin, "ShopTabSkin", "Bodies", "Skins/Bodies/Knight", 200.0f)});
     ScrollButton& back = BuildScrollButton(panel, ScrollButton::ScrollDirection::Back);
     ScrollButton& forward = BuildScrollButton(panel, ScrollButton::ScrollDirection::Forward);
 
@@ -257,13 +261,13 @@ ShopSkinScreen& ShopBuilder::Build() {
     _data = data;
     engine::Ref<ShopDataController> dataRef(data);
     engine::Text* price = nullptr;
-    BuyButton& coins = BuildBuyButton(panel, "UnlockRandomCoinsButton", -250.0f, _style.ButtonColour, "Coin", "",
-                                      price, [dataRef] {
+    BuyButton& coins = BuildBuyButton(panel, "UnlockRandomCoinsButton", -250.0f, _style.ButtonColour, "Icons/Coin",
+                                      _style.CoinColour, "", price, [dataRef] {
                                           if (dataRef) dataRef->UnlockRandomForCoins();
                                       });
     engine::Text* free = nullptr;
-    BuyButton& video = BuildBuyButton(panel, "UnlockRandomVideoButton", 250.0f, _style.SecondaryButtonColour, "Ring",
-                                      "Free", free, [dataRef] {
+    BuyButton& video = BuildBuyButton(panel, "UnlockRandomVideoButton", 250.0f, _style.SecondaryButtonColour,
+                                      "Icons/Video", glm::vec4(1.0f), "Free", free, [dataRef] {
                                           if (dataRef) dataRef->UnlockRandomSkinReward();
                                       });
 
