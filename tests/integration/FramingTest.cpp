@@ -11,7 +11,7 @@
 #include "game/gameplay/enemy/EnemyFacade.h"
 #include "game/gameplay/enemy/EnemyHealthController.h"
 #include "game/gameplay/player/HealthBarUI.h"
-#include "tests/engine/content/TempContentFolder.h"
+#include "tests/support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
@@ -44,18 +44,13 @@ class FramingTest : public ::testing::TestWithParam<LevelCase> {
 protected:
     void SetUp() override {
         const LevelCase& level = GetParam();
-        std::ofstream(_data.Path() / "SaveData.json")
+        std::ofstream(_game.DataDir() / "SaveData.json")
             << fmt::format(R"({{"TutorialLevel":{},"StartingLevel":{},"OverallLevel":{}}})", level.tutorial, level.starting,
                            level.overall);
-        SessionOptions options;
-        options.autoplay = true;
-        options.seed = 1;
-        options.dataDir = _data.Path();
-        _session = std::make_unique<GameSession>(options);
-        _session->Boot();
+        _game.Boot();
     }
 
-    engine::World& World() { return _session->GetWorld(); }
+    engine::World& World() { return _game.World(); }
     GameStateManager& State() { return *World().FindFirstOfType<GameStateManager>(true); }
 
     bool Fighting() {
@@ -124,18 +119,20 @@ protected:
     }
 
     void Run(double seconds) {
-        for (double t = 0.0; t < seconds; t += 1.0 / 60.0) _session->Step();
+        for (double t = 0.0; t < seconds; t += 1.0 / 60.0) _game.Step();
     }
 
-    testing_support::TempContentFolder _data;
-    std::unique_ptr<GameSession> _session;
+    testing_game::HeadlessGame _game{[](SessionOptions& options) {
+        options.autoplay = true;
+        options.seed = 1;
+    }};
 };
 
 // Every shipped level: once the fight's camera has taken over, and five seconds of the bot later.
 TEST_P(FramingTest, TheHeroAndEveryLivingEnemyStayInTheSafeArea) {
-    for (int frame = 0; frame < 60 * 30 && !Fighting(); ++frame) _session->Step();
+    _game.RunUntil([&] { return Fighting(); }, 30.0);
     ASSERT_TRUE(Fighting()) << "the fight's camera never took over";
-    engine::Entity* level = _session->GetWorld().ProjectContainer().Resolve<ContentLoader>("test").LoadedLevel();
+    engine::Entity* level = World().ProjectContainer().Resolve<ContentLoader>("test").LoadedLevel();
     ASSERT_NE(level, nullptr);
     ASSERT_EQ(level->Name(), GetParam().level) << "the save's counters chose another level";
     ExpectEveryoneInTheSafeArea("at the start");

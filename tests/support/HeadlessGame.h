@@ -102,6 +102,8 @@ public:
         _events = nullptr;
     }
 
+    // Where the game keeps its files: a test may put a save there before Boot.
+    const std::filesystem::path& DataDir() const { return _data.Path(); }
     GameSession& Session() { return *_session; }
     engine::World& World() { return _session->GetWorld(); }
     EventLog& Events() { return *_events; }
