@@ -52,6 +52,8 @@ PauseMenu& PauseMenu::Build(engine::Scene& scene) {
 
 void PauseMenu::BuildRows(SettingsPanelBuilder& builder, PauseMenu& menu) {
     builder.AddStandardRows();
+    // On a slow device the low quality draws the same scene with cheaper shadows.
+    builder.AddSwitchRow("QualitySwitch", GameSystems::kHighQualityKey, "High quality");
     engine::Ref<PauseMenu> self(menu);
     const std::vector<engine::Button*> buttons = builder.AddButtonRow({
         {"HomeButton", "Home", [self] { if (self) self->GoHome(); }},
@@ -60,9 +62,9 @@ void PauseMenu::BuildRows(SettingsPanelBuilder& builder, PauseMenu& menu) {
     menu._home = buttons[0];
     menu._resume = buttons[1];
     // The store's earlier purchases come back on a new device or after a reinstall.
-    builder.AddButtonRow({{"RestorePurchasesButton", "Restore purchases", [] {
+    menu._restore = builder.AddButtonRow({{"RestorePurchasesButton", "Restore purchases", [] {
         if (PurchaseController* controller = PurchaseController::Instance()) controller->RestorePurchase();
-    }}});
+    }}})[0];
 }
 
 void PauseMenu::Construct(ContentLoader& contentLoader, GameStateManager& gameStateManager) {
@@ -117,6 +119,7 @@ void PauseMenu::ShowMode() {
     if (_settings.Title) _settings.Title->Value = UiFactory::Translate(world, paused ? "Paused" : "Settings");
     if (engine::Text* resume = LabelOf(_resume.Get())) resume->Value = UiFactory::Translate(world, paused ? "Resume" : "Close");
     if (engine::Text* home = LabelOf(_home.Get())) home->Value = UiFactory::Translate(world, "Home");
+    if (engine::Text* restore = LabelOf(_restore.Get())) restore->Value = UiFactory::Translate(world, "Restore purchases");
     // Without Home the one button takes the whole row.
     if (engine::Button* home = _home.Get()) home->GetEntity().SetActive(paused);
     if (engine::Button* resume = _resume.Get()) {

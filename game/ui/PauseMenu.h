@@ -17,7 +17,7 @@ class GameStateManager;
 
 // The menu over the game that the HUD's pause button (or Escape) opens during play, and the main
 // menu's settings button opens as the settings panel: the game's clock stands still while it is
-// open. It holds the settings rows (Sound, Vibration, Language) and, below them, Home (paused play
+// open. It holds the settings rows (Sound, Vibration, Language, High quality) and, below them, Home (paused play
 // only: back to the main menu with the level loaded afresh) and Resume. Further rows go into
 // BuildRows.
 class PauseMenu : public engine::Component {
@@ -55,6 +55,7 @@ private:
     SettingsPanel _settings;
     engine::Ref<engine::Button> _home;
     engine::Ref<engine::Button> _resume;
+    engine::Ref<engine::Button> _restore;
     engine::Localization::Token _languageListener = 0;
     Mode _mode = Mode::Pause;
     bool _open = false;

@@ -160,7 +160,7 @@ TEST_F(PlayerScreensTest, ThePauseButtonStopsTheClockAndHomeReloadsTheLevelToThe
     PauseMenu& menu = Find<PauseMenu>();
     ASSERT_TRUE(menu.IsOpen());
     EXPECT_EQ(menu.CurrentMode(), PauseMenu::Mode::Pause);
-    for (const char* row : {"SoundSwitch", "VibrationSwitch", "LanguageSwitch", "HomeButton", "ResumeButton"}) {
+    for (const char* row : {"SoundSwitch", "VibrationSwitch", "LanguageSwitch", "QualitySwitch", "HomeButton", "ResumeButton"}) {
         EXPECT_TRUE(Pressable(row)) << row;
     }
     EXPECT_FALSE(ScreenQuery::TapPlayArea(Ui())) << "the menu takes every touch";
@@ -179,7 +179,7 @@ TEST_F(PlayerScreensTest, ThePauseButtonStopsTheClockAndHomeReloadsTheLevelToThe
     EXPECT_NE(Find<ContentLoader>().LoadedLevel(), level) << "the level was loaded afresh";
 }
 
-TEST_F(PlayerScreensTest, TheSettingsButtonOpensThePanelWithoutHomeAndTheLanguageChangesAtOnceAndStays) {
+TEST_F(PlayerScreensTest, TheSettingsButtonOpensThePanelWithoutHomeAndTheLanguageAndQualityChangeAtOnceAndStay) {
     AcceptTerms();
     Run(1.0);
     ASSERT_TRUE(Press("SettingsButton"));
@@ -195,10 +195,17 @@ TEST_F(PlayerScreensTest, TheSettingsButtonOpensThePanelWithoutHomeAndTheLanguag
     ASSERT_NE(tapToPlay, nullptr);
     EXPECT_EQ(tapToPlay->Value, "Toca para jugar") << "the screens behind follow";
     EXPECT_EQ(engine::UiQuery::FindText(World(), "LevelHeader")->Value, "Nivel 1");
+    EXPECT_EQ(engine::UiQuery::FindText(World(), "RestorePurchasesButtonLabel")->Value, "Restaurar compras");
+    EXPECT_EQ(GameSystems::Of(World())->RenderQuality(), engine::RenderQuality::High) << "high until chosen";
+    ASSERT_TRUE(Press("QualitySwitch"));
+    Run(0.1);
+    EXPECT_EQ(GameSystems::Of(World())->RenderQuality(), engine::RenderQuality::Low) << "the next frame draws low";
     ASSERT_TRUE(Press("ResumeButton"));
 
     Launch();
     EXPECT_EQ(GameSystems::Of(World())->GetLocalization().CurrentLanguage(), "Spanish") << "and kept";
+    Run(0.1);
+    EXPECT_EQ(GameSystems::Of(World())->RenderQuality(), engine::RenderQuality::Low);
     Run(1.0);
     ASSERT_TRUE(Press("SettingsButton"));
     ASSERT_TRUE(Press("LanguageSwitch"));
