@@ -12,7 +12,7 @@ bench="$build/bench/bot/bench_bot"
 command -v valgrind >/dev/null || { echo "callgrind: valgrind is not installed (apt-get install valgrind); skipped"; exit 0; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-BRIM_BOT_RUNS=1 valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" \
+BRIM_BOT_RUNS=1 BRIM_BOT_BARE=0 valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" \
   --toggle-collect='game::GameSession::Step()' "$bench" --benchmark_format=json \
   >"$out/bench.json" 2>"$out/valgrind.txt" || { cat "$out/valgrind.txt" >&2; exit 1; }
 callgrind_annotate --inclusive=yes --threshold=100 "$out/callgrind.out" >"$out/inclusive.txt"

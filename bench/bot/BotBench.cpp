@@ -1,15 +1,19 @@
 // The player bot playing the heaviest level headless for a minute of simulated time: how many
-// simulated seconds pass per wall second, and what one frame costs, split into the physics step
-// (Bullet and the contact reports it hands to the components) and everything else (game logic,
-// the components' own physics-step hooks, the bot, the UI layout and the null renderer).
+// simulated seconds pass per second of CPU time, and what one frame costs, split into the physics
+// step (Bullet and the contact reports it hands to the components) and everything else (game
+// logic, the components' own physics-step hooks, the bot, the UI layout and the null renderer).
 //
-// Beside it, in the same run, bare Bullet: every ten simulated seconds the game's Bullet world is
-// copied into a bare one (same bodies, joints, filter and solver settings), which then steps as
-// many times as the game stepped over those ten seconds. bare_ratio is the game's speed over the
-// bare world's: 1.0 would be a game that costs nothing but its physics. Times are this thread's CPU
-// time, so a busy machine slows neither side.
+// Beside it, in the same run, bare Bullet: every two simulated seconds (and whenever the game's
+// world gains objects) the game's Bullet world is copied into a bare one (same bodies, joints,
+// filter and solver settings), which records the game's world just before each of its steps and,
+// once the stretch is played, steps as often from the same states: the same bodies in the same
+// motion, awake and asleep with the game's.
+// bare_ratio is the game's speed over the bare world's: 1.0 would be a game that costs nothing but
+// its physics. Game and bare world take turns every two seconds, so a change in the machine's load
+// falls on both. Times are this thread's CPU time, and recording is not counted on either side.
 
 #include "BareWorldCopy.h"
+#include "ThreadClock.h"
 
 #include "engine/content/ContentRoot.h"
 #include "engine/core/World.h"
@@ -23,29 +27,20 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <btBulletDynamicsCommon.h>
-#include <time.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
 
-// CPU time of this thread: what the run costs, whatever else the machine is doing.
-struct Clock {
-    using time_point = std::chrono::duration<double>;
-    static time_point now() {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return time_point(static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec));
-    }
-};
+using Clock = bench::ThreadClock;
 
 constexpr double kSimulatedSeconds = 60.0;
-constexpr double kCopySeconds = 10.0;
+constexpr double kCopySeconds = 2.0;
 
 // Times the physics world's steps: a marker runs just before it in the frame loop's physics phase
 // and another just after it.
@@ -121,13 +116,10 @@ std::string HeaviestLevel(int& enemies) {
     return key;
 }
 
-int AwakeBodies(const btDiscreteDynamicsWorld& world) {
-    int awake = 0;
-    for (int i = 0; i < world.getNumCollisionObjects(); ++i) {
-        const btRigidBody* body = btRigidBody::upcast(world.getCollisionObjectArray()[i]);
-        if (body && body->getInvMass() > 0 && body->isActive()) ++awake;
-    }
-    return awake;
+// BRIM_BOT_BARE=0 leaves the bare world out (the callgrind script counts the game alone).
+bool WithBareWorld() {
+    const char* bare = std::getenv("BRIM_BOT_BARE");
+    return !bare || std::string(bare) != "0";
 }
 
 std::filesystem::path FreshFolder() {
@@ -147,8 +139,8 @@ void BM_BotPlaysHeaviestLevel(benchmark::State& state) {
     double wins = 0.0;
     double bareWall = 0.0;
     double bareObjects = 0.0;
-    double bareAwake = 0.0;
-    double gameAwake = 0.0;
+    double unmatched = 0.0;
+    double copies = 0.0;
     for (auto _ : state) {
         const std::filesystem::path data = FreshFolder();
         game::SessionOptions options;
@@ -161,25 +153,32 @@ void BM_BotPlaysHeaviestLevel(benchmark::State& state) {
             engine::World& world = session.GetWorld();
             world.FindFirstOfType<game::LevelManager>(true)->SetDebugLevel(level);
             KillCounter& counter = world.PersistentScene().CreateEntity("KillCounter").AddComponent<KillCounter>();
+            engine::PhysicsWorld& physicsWorld = game::GameSystems::Of(world)->Physics();
             PhysicsTimer timer;
-            timer.Install(world, game::GameSystems::Of(world)->Physics());
+            timer.Install(world, physicsWorld);
 
-            for (double until = kCopySeconds; until < kSimulatedSeconds + kCopySeconds / 2; until += kCopySeconds) {
-                bench::BareWorldCopy bare(game::GameSystems::Of(world)->Physics().BulletWorld());
-                const float step = world.GetTime().FixedDeltaTime();
-                const long stepsBefore = timer.Steps();
+            std::unique_ptr<bench::BareWorldCopy> bare;
+            double recording = 0.0;
+            if (WithBareWorld()) physicsWorld.SetStepWatcher([&](const btDiscreteDynamicsWorld& source, float seconds) {
                 const Clock::time_point start = Clock::now();
-                while (world.GetTime().RealTime() + 1e-9 < until) session.Step();
-                wall += std::chrono::duration<double>(Clock::now() - start).count();
-                const long segmentSteps = timer.Steps() - stepsBefore;
-                const Clock::time_point bareStart = Clock::now();
-                for (long i = 0; i < segmentSteps; ++i) bare.Step(step);
-                bareWall += std::chrono::duration<double>(Clock::now() - bareStart).count();
-                bareObjects = std::max(bareObjects, static_cast<double>(bare.ObjectCount()));
-                bareAwake += bare.AwakeBodyCount();
-                gameAwake += AwakeBodies(game::GameSystems::Of(world)->Physics().BulletWorld());
+                bare->Record(source, seconds);
+                recording += Clock::Since(start);
+            });
+            while (world.GetTime().RealTime() + 1e-9 < kSimulatedSeconds) {
+                bare = std::make_unique<bench::BareWorldCopy>(physicsWorld.BulletWorld());
+                ++copies;
+                recording = 0.0;
+                const double until = std::min(world.GetTime().RealTime() + kCopySeconds, kSimulatedSeconds);
+                const double physicsBefore = timer.Seconds();
+                const Clock::time_point start = Clock::now();
+                while (world.GetTime().RealTime() + 1e-9 < until && !bare->Stale()) session.Step();
+                wall += Clock::Since(start) - recording;
+                physics += timer.Seconds() - physicsBefore - recording;
+                bareWall += bare->Replay();
+                bareObjects = std::max(bareObjects, static_cast<double>(bare->ObjectCount()));
+                unmatched += static_cast<double>(bare->UnmatchedObjects());
             }
-            physics += timer.Seconds();
+            physicsWorld.SetStepWatcher({});
             steps += static_cast<double>(timer.Steps());
             frames += static_cast<double>(world.GetTime().FrameCount());
             const game::SessionSummary summary = session.Summarize("seconds");
@@ -193,18 +192,20 @@ void BM_BotPlaysHeaviestLevel(benchmark::State& state) {
     const double runs = static_cast<double>(state.iterations());
     state.SetLabel(level);
     state.counters["enemies"] = enemies;
-    state.counters["sim_s_per_wall_s"] = kSimulatedSeconds * runs / wall;
+    state.counters["sim_s_per_cpu_s"] = kSimulatedSeconds * runs / wall;
     state.counters["frame_ms"] = wall / frames * 1e3;
     state.counters["physics_ms_per_frame"] = physics / frames * 1e3;
     state.counters["logic_ms_per_frame"] = (wall - physics) / frames * 1e3;
     state.counters["physics_ms_per_step"] = steps > 0 ? physics / steps * 1e3 : 0.0;
+    state.counters["bare_ms_per_step"] = steps > 0 ? bareWall / steps * 1e3 : 0.0;
     state.counters["physics_steps"] = steps / runs;
-    state.counters["bare_sim_s_per_wall_s"] = kSimulatedSeconds * runs / bareWall;
+    state.counters["bare_sim_s_per_cpu_s"] = kSimulatedSeconds * runs / bareWall;
     state.counters["bare_ratio"] = bareWall / wall;
     state.counters["bare_objects"] = bareObjects;
-    // Awake bodies at the ends of the copies' stretches, summed: the copy should sleep no sooner.
-    state.counters["bare_awake"] = bareAwake / runs;
-    state.counters["game_awake"] = gameAwake / runs;
+    // Objects made after a copy (projectiles, pickups) that it lacks, per step.
+    state.counters["unmatched_per_step"] = steps > 0 ? unmatched / steps : 0.0;
+    // Copies made: one every two seconds, and another whenever the game's world gains objects.
+    state.counters["bare_copies"] = copies / runs;
     state.counters["levels_won"] = wins / runs;
     state.counters["kills"] = kills / runs;
 }

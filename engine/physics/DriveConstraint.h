@@ -28,6 +28,7 @@ public:
     using btGeneric6DofSpring2Constraint::btGeneric6DofSpring2Constraint;
 
     void SetDrive(int axis, const Drive& drive);
+    const std::array<Drive, 6>& Drives() const { return _drives; }
     // The same joint (frames, limits, drives, solver settings) between two other bodies: a copy of
     // a world made through the engine, stepped bare by the benchmarks.
     std::unique_ptr<DriveConstraint> CopyBetween(btRigidBody& bodyA, btRigidBody& bodyB) const;

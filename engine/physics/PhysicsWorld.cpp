@@ -72,6 +72,7 @@ void PhysicsWorld::Step(float seconds) {
     if (!(seconds > 0.0f)) return;
     PrepareStep(seconds);
     PushPoses();
+    if (_stepWatcher) _stepWatcher(*_dynamics, seconds);
     _dynamics->stepSimulation(seconds, 0);
     ++_stepCount;
     PullPoses();

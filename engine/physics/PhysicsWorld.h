@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -88,6 +89,10 @@ public:
     int BackendObjectCount() const;
     // The Bullet world itself, for tools and benchmarks that look at it (never to change it).
     const btDiscreteDynamicsWorld& BulletWorld() const { return *_dynamics; }
+    // Called with the Bullet world just before each of its steps, when every pose, force and
+    // setting of the step is in place (benchmarks record it there); empty to stop.
+    using StepWatcher = std::function<void(const btDiscreteDynamicsWorld& world, float seconds)>;
+    void SetStepWatcher(StepWatcher watcher) { _stepWatcher = std::move(watcher); }
 
 private:
     friend class RigidBody;
@@ -132,6 +137,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> _dynamics;
     std::unique_ptr<btRigidBody> _fixedBody;
     std::unique_ptr<ContactTracker> _contacts;
+    StepWatcher _stepWatcher;
 
     glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
     std::array<uint32_t, 32> _layerMasks;
