@@ -12,7 +12,13 @@ Scene::Scene(World& world, std::string name, Container* parentContainer)
 
 Scene::~Scene() { DestroyAllNow(); }
 
+void Scene::StructureChanged() {
+    ++_structureVersion;
+    _world->StructureChanged();
+}
+
 Entity& Scene::CreateEntity(std::string name, Transform* parent) {
+    StructureChanged();
     _entities.push_back(std::make_unique<Entity>(*this, std::move(name)));
     Entity& entity = *_entities.back();
     if (parent) entity.GetTransform().SetParent(parent, false);
@@ -27,6 +33,7 @@ void Scene::EndBatch() {
 }
 
 void Scene::OnComponentAttached(Component& component, std::function<void(const Container&)> injector) {
+    StructureChanged();
     std::vector<PendingCreation> one{{Ref<Component>(component), std::move(injector)}};
     if (InBatch()) {
         _pendingCreation.push_back(std::move(one.front()));
@@ -81,6 +88,42 @@ void Scene::RunPendingStarts() {
 }
 
 void Scene::ForEachLiveComponent(const std::function<void(Component&)>& visit, uint8_t hook) {
+    if (hook == Component::kFrameHook) {
+        VisitListed(_frameHooks, visit, hook);
+    } else if (hook == Component::kPhysicsStepHook) {
+        VisitListed(_physicsStepHooks, visit, hook);
+    } else {
+        VisitAll(visit, hook);
+    }
+}
+
+// Most components override neither hook: the frame loop walks only those that do. Components made
+// during the walk are not started yet, so a list made before it misses nothing the full walk would
+// visit; it is made again only when the scene's structure has changed.
+void Scene::VisitListed(HookList& list, const std::function<void(Component&)>& visit, uint8_t hook) {
+    if (list.visiting) {
+        VisitAll(visit, hook);
+        return;
+    }
+    if (list.version != _structureVersion) {
+        list.components.clear();
+        for (const auto& entity : _entities) {
+            for (const auto& component : entity->_components) {
+                if (component->_hooks & hook) list.components.push_back(component.get());
+            }
+        }
+        list.version = _structureVersion;
+    }
+    list.visiting = true;
+    const size_t count = list.components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component& component = *list.components[i];
+        if (component._live && component._started && !component.GetEntity().IsDestroyRequested()) visit(component);
+    }
+    list.visiting = false;
+}
+
+void Scene::VisitAll(const std::function<void(Component&)>& visit, uint8_t hook) {
     const size_t entityCount = _entities.size();
     for (size_t e = 0; e < entityCount && e < _entities.size(); ++e) {
         Entity* entity = _entities[e].get();
@@ -123,6 +166,7 @@ void CollectSubtree(Entity& root, std::vector<Entity*>& out) {
 }  // namespace
 
 void Scene::DestroyComponentNow(Component& component) {
+    StructureChanged();
     Entity& entity = component.GetEntity();
     _world->Sequences().StopAllOwnedBy(component.Id());
     if (component._live) {
@@ -134,6 +178,7 @@ void Scene::DestroyComponentNow(Component& component) {
 }
 
 void Scene::DestroyEntityNow(Entity& root) {
+    StructureChanged();
     std::vector<Entity*> subtree;
     CollectSubtree(root, subtree);
     for (Entity* entity : subtree) {
@@ -186,6 +231,8 @@ void Scene::DestroyAllNow() {
 
 void Scene::MoveRootTo(Entity& root, Scene& target) {
     if (&target == this) return;
+    StructureChanged();
+    target.StructureChanged();
     root.GetTransform().SetParent(nullptr);
     std::vector<Entity*> subtree;
     CollectSubtree(root, subtree);

@@ -3,6 +3,7 @@
 #include "engine/core/Entity.h"
 #include "engine/di/Container.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,6 +68,9 @@ public:
     void RunPendingStarts();
     // Every live, started component; with a hook, only those whose class overrides it.
     void ForEachLiveComponent(const std::function<void(Component&)>& visit, uint8_t hook = 0);
+    // Changes whenever an entity or a component is made, destroyed or moved to another scene, so
+    // a list of the scene's objects made at one version holds while the version stays.
+    uint64_t StructureVersion() const { return _structureVersion; }
     void FlushDestroyed();
     void DestroyAllNow();
 
@@ -84,7 +88,18 @@ private:
         std::function<void(const Container&)> injector;
     };
 
+    // The components whose class overrides a hook, in entity then component order, as of a
+    // structure version.
+    struct HookList {
+        std::vector<Component*> components;
+        uint64_t version = 0;
+        bool visiting = false;
+    };
+
     void Create(std::vector<PendingCreation>& batch);
+    void StructureChanged();
+    void VisitAll(const std::function<void(Component&)>& visit, uint8_t hook);
+    void VisitListed(HookList& list, const std::function<void(Component&)>& visit, uint8_t hook);
     void DestroyEntityNow(Entity& entity);
     void DestroyComponentNow(Component& component);
 
@@ -97,6 +112,9 @@ private:
     std::vector<Ref<Entity>> _pendingDestroyEntities;
     std::vector<Ref<Component>> _pendingDestroyComponents;
     int _batchDepth = 0;
+    uint64_t _structureVersion = 1;
+    HookList _frameHooks;
+    HookList _physicsStepHooks;
 };
 
 }  // namespace engine

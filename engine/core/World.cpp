@@ -18,6 +18,7 @@ void World::Shutdown() {
 }
 
 Scene& World::CreateScene(std::string name) {
+    StructureChanged();
     _scenes.push_back(std::make_unique<Scene>(*this, std::move(name), &_projectContainer));
     return *_scenes.back();
 }
@@ -41,6 +42,7 @@ void World::FlushUnloadedScenes() {
 void World::UnloadSceneNow(Scene& scene) {
     auto found = std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& owned) { return owned.get() == &scene; });
     if (found == _scenes.end()) return;
+    StructureChanged();
     std::unique_ptr<Scene> owned = std::move(*found);
     _scenes.erase(found);
     owned->DestroyAllNow();

@@ -66,6 +66,11 @@ public:
     void Quit();
     bool QuitRequested() const { return _quitRequested; }
 
+    // Changes whenever an entity or a component of any scene is made, destroyed or moved, and when
+    // a scene is made or unloaded: what FindAllOfType(true) finds holds while it stays.
+    uint64_t StructureVersion() const { return _structureVersion; }
+    void StructureChanged() { ++_structureVersion; }
+
     template <typename T>
     T* FindFirstOfType(bool includeInactive = false) const {
         for (Scene* scene : Scenes()) {
@@ -103,6 +108,7 @@ private:
     int _maxPhysicsStepsPerFrame = 0;
     bool _paused = false;
     bool _quitRequested = false;
+    uint64_t _structureVersion = 1;
 };
 
 }  // namespace engine

@@ -71,8 +71,15 @@ void UiSystem::OnRender(World&) {
 
 void UiSystem::Layout() {
     _elements.clear();
+    // Every canvas of the world, active or not, looked for again only when an object was made or destroyed.
+    if (_canvasesVersion != _world.StructureVersion()) {
+        _allCanvases = _world.FindAllOfType<Canvas>(true);
+        _canvasesVersion = _world.StructureVersion();
+    }
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : _world.FindAllOfType<Canvas>()) {
+    for (Canvas* canvas : _allCanvases) {
+        const Entity& entity = canvas->GetEntity();
+        if (entity.IsDestroyRequested() || !entity.IsActiveInHierarchy()) continue;
         if (canvas->Enabled() && !canvas->IsDestroyRequested() && IsRootCanvas(*canvas)) canvases.push_back(canvas);
     }
     std::stable_sort(canvases.begin(), canvases.end(),

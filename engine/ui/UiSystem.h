@@ -86,6 +86,8 @@ private:
     World& _world;
     bool _buildDrawList;
     glm::vec2 _screen{1080.0f, 1920.0f};
+    std::vector<Canvas*> _allCanvases;  // as of the world's structure version below
+    uint64_t _canvasesVersion = 0;
     std::vector<Element> _elements;
     UiDrawList _drawList;
     SpriteCatalog _sprites;
