@@ -94,18 +94,25 @@ std::optional<glm::vec3> GameplayFraming::Solve(const std::vector<glm::vec3>& po
         }
         return result;
     };
-    // Going back only widens what fits, so the nearest depth that fits is found by halving.
-    float depth = settings.MaxDistance;
-    if (across(settings.MinDistance).Fits()) {
-        depth = settings.MinDistance;
-    } else if (across(settings.MaxDistance).Fits()) {
-        float nearDepth = settings.MinDistance, farDepth = settings.MaxDistance;
-        for (int step = 0; step < 24; ++step) {
-            const float middle = 0.5f * (nearDepth + farDepth);
-            (across(middle).Fits() ? farDepth : nearDepth) = middle;
-        }
-        depth = farDepth;
+    // Each point's bounds on U and W move linearly with the depth, and going back only widens what
+    // fits: the nearest depth that fits is where the tightest pair of bounds meet.
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    float highestLowU = -kInfinity, lowestHighU = kInfinity, highestLowW = -kInfinity, lowestHighW = kInfinity;
+    float nearest = kInfinity;  // the point nearest the camera, along the view from the anchor
+    for (const glm::vec3& point : points) {
+        const glm::vec3 d = point - anchor;
+        const float a = glm::dot(d, forward), u = glm::dot(d, right), w = glm::dot(d, up);
+        highestLowU = std::max(highestLowU, u - rightEdge * a * tanX);
+        lowestHighU = std::min(lowestHighU, u - left * a * tanX);
+        highestLowW = std::max(highestLowW, w - top * a * tanY);
+        lowestHighW = std::min(lowestHighW, w - bottom * a * tanY);
+        nearest = std::min(nearest, a);
     }
+    const float needU = (highestLowU - lowestHighU) / ((rightEdge - left) * tanX);
+    const float needW = (highestLowW - lowestHighW) / ((top - bottom) * tanY);
+    // Every point stays in front of the camera's near limit, with a hair to spare.
+    const float needInFront = 0.1f - nearest + 1e-4f;
+    const float depth = std::clamp(std::max({needU, needW, needInFront}), settings.MinDistance, settings.MaxDistance);
     Across place = across(depth);
     // At the farthest, what still does not fit is centred.
     const auto middle = [](const Interval& interval) { return interval.Middle(); };
