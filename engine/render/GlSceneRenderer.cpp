@@ -46,21 +46,27 @@ uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uNormalOffset;
 out vec3 vNormal;
+#ifndef NO_SHADOW_MAP
 out vec4 vShadowCoord;
+#endif
 out vec4 vColour;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vec3 normal = normalize(aNormalMatrix * aNormal);
     vNormal = normal;
     vColour = aColour;
+#ifndef NO_SHADOW_MAP
     vShadowCoord = uShadowMatrix * vec4(world.xyz + normal * uNormalOffset, 1.0);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 constexpr const char* kLitFragment = R"(
 in vec3 vNormal;
+#ifndef NO_SHADOW_MAP
 in vec4 vShadowCoord;
+#endif
 in vec4 vColour;
 uniform vec3 uToLight;
 uniform vec3 uLightColour;
@@ -71,14 +77,13 @@ uniform vec2 uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 out vec4 oColour;
 float Unshadowed() {
+#ifdef NO_SHADOW_MAP
+    return 1.0;
+#else
     if (uShadowsOn == 0) return 1.0;
     vec3 coord = vShadowCoord.xyz / vShadowCoord.w * 0.5 + 0.5;
     if (coord.x <= 0.0 || coord.x >= 1.0 || coord.y <= 0.0 || coord.y >= 1.0 || coord.z >= 1.0) return 1.0;
     float depth = coord.z - 0.0004;
-#ifdef ONE_SHADOW_TAP
-    // One filtered tap comparing 2x2 texels: an edge about two texels wide.
-    return texture(uShadowMap, vec3(coord.xy, depth));
-#else
     // Four filtered taps, each comparing 2x2 texels: a soft edge about four texels wide.
     vec2 spread = 0.75 * uShadowTexel;
     float sum = texture(uShadowMap, vec3(coord.xy + vec2(-spread.x, -spread.y), depth));
@@ -193,9 +198,9 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 bool GlSceneRenderer::Initialize() {
-    const std::string oneTap = std::string("#define ONE_SHADOW_TAP\n") + kLitFragment;
+    const std::string unshadowed = "#define NO_SHADOW_MAP\n";
     if (!_sky.Build(_gl, "sky", kSkyVertex, kSkyFragment) || !_lit.Build(_gl, "lit", kLitVertex, kLitFragment) ||
-        !_litOneTap.Build(_gl, "lit (one shadow tap)", kLitVertex, oneTap) ||
+        !_litUnshadowed.Build(_gl, "lit (no shadow map)", unshadowed + kLitVertex, unshadowed + kLitFragment) ||
         !_depth.Build(_gl, "depth", kDepthVertex, kDepthFragment) ||
         !_billboard.Build(_gl, "billboard", kBillboardVertex, kBillboardFragment) ||
         !_cubeParticle.Build(_gl, "cube particle", kCubeVertex, kCubeFragment)) {
@@ -264,6 +269,7 @@ void GlSceneRenderer::Render(const RenderFrame& frame, GLuint framebuffer, uint6
     if (frame.Settings.Sky == SkyMode::Gradient) DrawSky(frame);
     if (frame.HasCamera) {
         DrawMeshes(frame, GlInstanceBatches::Group::Opaque, shadowed, texelWorldSize, frameNumber);
+        DrawBlobShadows(frame);
         DrawMeshes(frame, GlInstanceBatches::Group::Transparent, shadowed, texelWorldSize, frameNumber);
         DrawParticles(frame);
     }
@@ -282,8 +288,8 @@ void GlSceneRenderer::DrawSky(const RenderFrame& frame) {
 }
 
 bool GlSceneRenderer::ShadowsWanted(const RenderFrame& frame) const {
-    return frame.HasCamera && frame.HasLight && frame.Light.CastShadows && frame.Settings.Shadows &&
-           frame.Light.ShadowStrength > 0.0f && !frame.Meshes.empty();
+    return frame.Settings.Quality == RenderQuality::High && frame.HasCamera && frame.HasLight && frame.Light.CastShadows &&
+           frame.Settings.Shadows && frame.Light.ShadowStrength > 0.0f && !frame.Meshes.empty();
 }
 
 void GlSceneRenderer::EnsureShadowMap(int size) {
@@ -385,7 +391,7 @@ void GlSceneRenderer::DrawMeshes(const RenderFrame& frame, GlInstanceBatches::Gr
         _gl.Disable(GL_BLEND);
         _gl.DepthMask(GL_TRUE);
     }
-    GlProgram& lit = frame.Settings.Quality == RenderQuality::Low ? _litOneTap : _lit;
+    GlProgram& lit = shadowed ? _lit : _litUnshadowed;
     lit.Use();
     lit.Set("uViewProjection", frame.Camera.ViewProjection());
     lit.Set("uToLight", ToLight(frame));
@@ -416,6 +422,34 @@ void GlSceneRenderer::UploadInstances(const RenderFrame& frame, ParticleRenderMo
     if (_instanceCount == 0) return;
     _gl.BindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(float)), _instances.data(), GL_STREAM_DRAW);
+}
+
+// Dark discs lying on the ground, drawn over the opaque scene: the billboards' soft disc, laid
+// flat and lifted a hair above the ground so the ground's own depth does not hide it.
+void GlSceneRenderer::DrawBlobShadows(const RenderFrame& frame) {
+    if (frame.Blobs.empty()) return;
+    constexpr float kLift = 0.02f;  // world units
+    _instances.clear();
+    for (const BlobShadowDraw& blob : frame.Blobs) {
+        _instances.insert(_instances.end(), {blob.Centre.x, blob.Centre.y + kLift, blob.Centre.z, blob.Diameter, 0.0f, 0.0f,
+                                             0.0f, blob.Opacity});
+    }
+    _instanceCount = static_cast<GLsizei>(frame.Blobs.size());
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(float)), _instances.data(), GL_STREAM_DRAW);
+    _gl.Enable(GL_DEPTH_TEST);
+    _gl.Enable(GL_BLEND);
+    _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    _gl.DepthMask(GL_FALSE);
+    _gl.Disable(GL_CULL_FACE);
+    _billboard.Use();
+    _billboard.Set("uViewProjection", frame.Camera.ViewProjection());
+    _billboard.Set("uRight", glm::vec3(1, 0, 0));
+    _billboard.Set("uUp", glm::vec3(0, 0, 1));
+    _gl.BindVertexArray(_billboardVertexArray);
+    _gl.DrawArraysInstanced(GL_TRIANGLES, 0, 6, _instanceCount);
+    _gl.DepthMask(GL_TRUE);
+    _gl.Disable(GL_BLEND);
 }
 
 void GlSceneRenderer::DrawParticles(const RenderFrame& frame) {

@@ -38,6 +38,7 @@ private:
     void DrawMeshes(const RenderFrame& frame, GlInstanceBatches::Group group, bool shadowed, float texelWorldSize,
                     uint64_t frameNumber);
     void DrawBatches(GlInstanceBatches::Group group, uint64_t frameNumber);
+    void DrawBlobShadows(const RenderFrame& frame);
     void DrawParticles(const RenderFrame& frame);
     void UploadInstances(const RenderFrame& frame, ParticleRenderMode mode);
 
@@ -46,7 +47,7 @@ private:
     GlInstanceBatches _batches;
     GlProgram _sky;
     GlProgram _lit;
-    GlProgram _litOneTap;  // the cheaper shadow edge of low quality
+    GlProgram _litUnshadowed;  // with no shadow map (low quality, or shadows off)
     GlProgram _depth;
     GlProgram _billboard;
     GlProgram _cubeParticle;

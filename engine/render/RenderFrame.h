@@ -24,6 +24,13 @@ struct ParticleBatch {
     const std::vector<Particle>* Particles = nullptr;
 };
 
+// A blob shadow as drawn: a disc on the ground.
+struct BlobShadowDraw {
+    glm::vec3 Centre{0.0f};
+    float Diameter = 1.0f;
+    float Opacity = 0.5f;
+};
+
 struct DirectionalLightData {
     glm::vec3 Direction{0.0f, -1.0f, 0.0f};  // where the light travels, unit length
     glm::vec3 Colour{1.0f};
@@ -44,12 +51,14 @@ struct RenderFrame {
     DirectionalLightData Light;
     std::vector<MeshDraw> Meshes;
     std::vector<ParticleBatch> Particles;
+    std::vector<BlobShadowDraw> Blobs;  // low quality's shadows
     const UiDrawList* Ui = nullptr;
 
     void Clear() {
         HasCamera = HasLight = false;
         Meshes.clear();
         Particles.clear();
+        Blobs.clear();
         Ui = nullptr;
     }
 };

@@ -6,8 +6,8 @@ namespace engine {
 
 enum class SkyMode { SolidColour, Gradient };
 
-// How much the renderer spends per pixel. Low draws the same scene with a cheaper shadow edge (one
-// filtered tap, a 2x2 compare, in place of four), for slow devices.
+// How much the renderer spends per pixel. Low draws the same scene without the shadow map's pass
+// and lookups: the blob shadows alone, soft discs under the bodies that carry one, for slow devices.
 enum class RenderQuality { Low, High };
 
 // The look of the environment: the sky behind the scene, the ambient light and the shadows.
@@ -21,6 +21,7 @@ struct RenderSettings {
     bool Shadows = true;
     int ShadowMapSize = 1024;  // texels per side
     float ShadowDistance = 25.0f;  // world units from the camera that get shadows
+    float GroundHeight = 0.0f;  // world height of the ground blob shadows lie on
     RenderQuality Quality = RenderQuality::High;
 };
 

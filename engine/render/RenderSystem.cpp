@@ -2,6 +2,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -26,6 +27,7 @@ RenderSystem::~RenderSystem() {
     for (ParticleSystem* system : _particleSystems) system->_renderSystem = nullptr;
     for (Camera* camera : _cameras) camera->_renderSystem = nullptr;
     for (Light* light : _lights) light->_renderSystem = nullptr;
+    for (BlobShadow* blob : _blobs) blob->_renderSystem = nullptr;
 }
 
 void RenderSystem::SetViewport(glm::ivec2 drawableSize, float uiScale) {
@@ -100,6 +102,7 @@ void RenderSystem::OnRender(World&) {
     GatherLight();
     GatherMeshes();
     GatherParticles();
+    GatherBlobShadows();
     _frame.Ui = _uiProvider ? _uiProvider() : _uiList;
     _backend->Render(_frame);
 }
@@ -132,6 +135,23 @@ void RenderSystem::GatherParticles() {
     }
 }
 
+void RenderSystem::GatherBlobShadows() {
+    if (_settings.Quality != RenderQuality::Low || !_settings.Shadows || !_frame.HasLight || !_frame.Light.CastShadows) return;
+    // Light from straight down at the flattest, so a low sun does not throw a blob across the map.
+    glm::vec3 light = _frame.Light.Direction;
+    light.y = std::min(light.y, -0.5f);
+    constexpr float kFadeHeight = 3.0f;  // world units above the ground where a blob is faintest
+    for (const BlobShadow* blob : _blobs) {
+        const glm::vec3 position = blob->GetTransform().Position();
+        const float height = std::max(position.y - _settings.GroundHeight, 0.0f);
+        const float nearness = 1.0f - std::min(height / kFadeHeight, 0.75f);
+        const glm::vec3 centre = position + light * (height / -light.y);
+        _frame.Blobs.push_back({{centre.x, _settings.GroundHeight, centre.z},
+                                2.0f * blob->Radius * (0.5f + 0.5f * nearness),
+                                _frame.Light.ShadowStrength * nearness});
+    }
+}
+
 template <typename T>
 void RenderSystem::Add(std::vector<T*>& list, T& component) {
     if (component._renderSystem == this) return;
@@ -155,6 +175,8 @@ void RenderSystem::Register(Camera& camera) { Add(_cameras, camera); }
 void RenderSystem::Unregister(Camera& camera) { Remove(_cameras, camera); }
 void RenderSystem::Register(Light& light) { Add(_lights, light); }
 void RenderSystem::Unregister(Light& light) { Remove(_lights, light); }
+void RenderSystem::Register(BlobShadow& blob) { Add(_blobs, blob); }
+void RenderSystem::Unregister(BlobShadow& blob) { Remove(_blobs, blob); }
 
 void RenderSystem::RegisterExisting(World& world) {
     for (MeshRenderer* renderer : world.FindAllOfType<MeshRenderer>()) {
@@ -168,6 +190,9 @@ void RenderSystem::RegisterExisting(World& world) {
     }
     for (Light* light : world.FindAllOfType<Light>()) {
         if (light->IsActiveAndEnabled()) Register(*light);
+    }
+    for (BlobShadow* blob : world.FindAllOfType<BlobShadow>()) {
+        if (blob->IsActiveAndEnabled()) Register(*blob);
     }
 }
 

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class BlobShadow;
 class Camera;
 class Light;
 class MeshRenderer;
@@ -79,6 +80,8 @@ public:
     void Unregister(Camera& camera);
     void Register(Light& light);
     void Unregister(Light& light);
+    void Register(BlobShadow& blob);
+    void Unregister(BlobShadow& blob);
     // Registers the enabled components of a world whose scenes were built before this system was added.
     void RegisterExisting(World& world);
 
@@ -96,6 +99,7 @@ private:
     void GatherMeshes();
     void GatherParticles();
     void GatherLight();
+    void GatherBlobShadows();
 
     IRenderBackend* _backend;
     RenderSettings _settings;
@@ -109,6 +113,7 @@ private:
     std::vector<ParticleSystem*> _particleSystems;
     std::vector<Camera*> _cameras;
     std::vector<Light*> _lights;
+    std::vector<BlobShadow*> _blobs;
     RenderFrame _frame;
     bool _drawing = true;
 };

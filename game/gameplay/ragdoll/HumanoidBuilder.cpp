@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Material.h"
 #include "game/gameplay/ragdoll/CopyLimb.h"
 #include "game/gameplay/ragdoll/HumanoidIdlePose.h"
@@ -86,6 +87,9 @@ Humanoid HumanoidBuilder::Build(engine::Scene& scene, engine::Entity& parent, co
         humanoid.Limbs.emplace(limb.Name, built);
     }
     parent.AddComponent<IgnoreCollisionInChild>();
+    if (options.Renderers && parameters.BlobShadowRadius > 0.0f && !humanoid.LimbNames.empty()) {
+        humanoid.Hip().Entity->AddComponent<engine::BlobShadow>().Radius = parameters.BlobShadowRadius * options.Scale;
+    }
     if (options.AnimatedCopy) BuildAnimatedCopy(scene, humanoid, parameters, options);
     return humanoid;
 }

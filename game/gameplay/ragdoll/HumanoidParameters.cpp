@@ -127,12 +127,14 @@ const LimbParameters* HumanoidParameters::Find(const std::string& name) const {
 }
 
 HumanoidParameters HumanoidParameters::Read(const engine::ContentNode& node) {
-    node.RequireOnly({"drag", "angularDrag", "colours", "root", "limbs"});
+    node.RequireOnly({"drag", "angularDrag", "blobShadowRadius", "colours", "root", "limbs"});
     HumanoidParameters parameters;
     parameters.Drag = node.Number("drag", parameters.Drag);
     parameters.AngularDrag = node.Number("angularDrag", parameters.AngularDrag);
+    parameters.BlobShadowRadius = node.Number("blobShadowRadius", parameters.BlobShadowRadius);
     if (parameters.Drag < 0.0f) node.Member("drag").Fail("cannot be negative");
     if (parameters.AngularDrag < 0.0f) node.Member("angularDrag").Fail("cannot be negative");
+    if (parameters.BlobShadowRadius < 0.0f) node.Member("blobShadowRadius").Fail("cannot be negative");
     const engine::ContentNode colours = node.Member("colours");
     if (!colours.IsObject()) colours.Fail("expected an object of named colours");
     for (const auto& [name, value] : colours.Value().items()) parameters.Colours[name] = colours.Colour(name);

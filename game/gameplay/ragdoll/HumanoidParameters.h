@@ -68,6 +68,9 @@ struct HumanoidParameters {
     RootJoint Root;
     float Drag = 0.0f;
     float AngularDrag = 0.05f;
+    // The soft shadow under the hip that low render quality draws, world units across from the
+    // middle at full size; 0 draws none.
+    float BlobShadowRadius = 0.5f;
     std::map<std::string, glm::vec4> Colours;
 
     const LimbParameters* Find(const std::string& name) const;

@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/Light.h"
@@ -130,6 +131,10 @@ protected:
             body.GetTransform().SetPosition({2.5f + i, 1, -1});
             body.AddComponent<MeshRenderer>(MeshShape::Capsule(0.3f, 2), Material::Create({0.9f, 0.85f, 0.8f, 1}));
         }
+        // Nothing to draw but a blob shadow, a little above the ground.
+        Entity& hovering = scene.CreateEntity("Hovering");
+        hovering.GetTransform().SetPosition({1.5f, 0.3f, -3});
+        hovering.AddComponent<BlobShadow>().Radius = 0.8f;
         Entity& sun = scene.CreateEntity("Sun");
         sun.GetTransform().LookAt(glm::vec3(0.05f, -1, 0.05f));
         sun.AddComponent<Light>();
@@ -184,22 +189,26 @@ TEST_F(GlRenderTest, SceneAndUiReachTheScreenshot) {
     EXPECT_GT(white, 50) << (backend->HasFont() ? "text missing" : "no font installed");
 }
 
-TEST_F(GlRenderTest, ShadowMapDarkensTheFloorUnderTheCrate) {
+TEST_F(GlRenderTest, ShadowMapDarkensTheFloorUnderTheCrateAndLowQualityDrawsBlobsInstead) {
     BuildScene();
     ui.Clear();
     const glm::vec2 under = ScreenOf({0, 0, 0});
+    const glm::vec2 underBlob = ScreenOf({1.5f, 0, -3});
     const glm::vec2 open = ScreenOf({-1.5f, 0, -2});
     const Image shadowed = RenderToPng("shadowed");
     const int dark = Brightness(shadowed.At(under));
     const int lit = Brightness(shadowed.At(open));
     EXPECT_LT(dark, lit * 85 / 100) << "the floor under the crate is in its shadow";
+    EXPECT_NEAR(Brightness(shadowed.At(underBlob)), lit, lit * 3 / 100) << "high quality draws no blobs";
     system->Settings().Quality = RenderQuality::Low;
     const Image cheaper = RenderToPng("shadowed-low");
-    EXPECT_NEAR(Brightness(cheaper.At(under)), dark, lit * 3 / 100) << "low quality keeps the shadow, edges aside";
+    EXPECT_LT(Brightness(cheaper.At(underBlob)), lit * 70 / 100) << "low quality draws the blob on the ground";
+    EXPECT_NEAR(Brightness(cheaper.At(under)), lit, lit * 3 / 100) << "and no shadow map: the crate has no blob";
     EXPECT_NEAR(Brightness(cheaper.At(open)), lit, lit * 3 / 100);
     system->Settings().Shadows = false;
     const Image plain = RenderToPng("unshadowed");
     EXPECT_NEAR(Brightness(plain.At(under)), Brightness(plain.At(open)), lit * 3 / 100);
+    EXPECT_NEAR(Brightness(plain.At(underBlob)), Brightness(plain.At(open)), lit * 3 / 100) << "shadows off: no blobs";
 }
 
 TEST_F(GlRenderTest, ChangesToTheSceneChangeThePicture) {

@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -202,6 +203,37 @@ TEST_F(RenderSystemTest, BrightestLightLightsTheFrameAlongItsForwardAxis) {
     sun.SetActive(false);
     Frame();
     EXPECT_FLOAT_EQ(system->LastFrame().Light.Intensity, 0.3f);
+}
+
+// Low quality lays a blob on the ground along the light; it shrinks and fades as its entity rises.
+TEST_F(RenderSystemTest, BlobShadowsLieOnTheGroundAlongTheLightAtLowQualityOnly) {
+    Entity& sun = scene.CreateEntity("Sun");
+    sun.GetTransform().LookAt({0, -1, 1});
+    sun.AddComponent<Light>().ShadowStrength = 0.6f;
+    system->Settings().GroundHeight = 0.5f;
+    Entity& standing = scene.CreateEntity("Standing");
+    standing.GetTransform().SetPosition({2, 0.5f, 0});
+    standing.AddComponent<BlobShadow>().Radius = 0.5f;
+    Entity& jumping = scene.CreateEntity("Jumping");
+    jumping.GetTransform().SetPosition({-2, 2.5f, 0});
+    jumping.AddComponent<BlobShadow>().Radius = 0.5f;
+    Frame();
+    EXPECT_TRUE(system->LastFrame().Blobs.empty()) << "high quality has the shadow map";
+
+    system->Settings().Quality = RenderQuality::Low;
+    Frame();
+    const std::vector<BlobShadowDraw>& blobs = system->LastFrame().Blobs;
+    ASSERT_EQ(blobs.size(), 2u);
+    ExpectNear(blobs[0].Centre, {2, 0.5f, 0});
+    EXPECT_FLOAT_EQ(blobs[0].Diameter, 1.0f);
+    EXPECT_FLOAT_EQ(blobs[0].Opacity, 0.6f);
+    ExpectNear(blobs[1].Centre, {-2, 0.5f, 2});  // two units up, cast along the light
+    EXPECT_LT(blobs[1].Diameter, blobs[0].Diameter);
+    EXPECT_LT(blobs[1].Opacity, blobs[0].Opacity);
+
+    system->Settings().Shadows = false;
+    Frame();
+    EXPECT_TRUE(system->LastFrame().Blobs.empty());
 }
 
 TEST_F(RenderSystemTest, UiProviderIsAskedEachFrameAndWinsOverTheList) {
