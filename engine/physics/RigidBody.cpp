@@ -461,14 +461,12 @@ void RigidBody::PushPose() {
 }
 
 void RigidBody::PullPose() {
+    // A sleeping body has not moved.
+    if (!_kinematic && !_body->isActive()) return;
     const glm::vec3 position = EntityOriginFromBackend();
     const glm::quat rotation = BackendRotation();
-    if (_kinematic) {
-        // The simulation never moves a kinematic body: only a physics move leaves its entity behind.
-        if (!PositionMoved(_entityPosition, position) && !RotationMoved(_entityRotation, rotation)) return;
-    } else if (!_body->isActive()) {
-        return;
-    }
+    // The simulation never moves a kinematic body: only a physics move leaves its entity behind.
+    if (_kinematic && !PositionMoved(_entityPosition, position) && !RotationMoved(_entityRotation, rotation)) return;
     Transform& transform = GetTransform();
     if (ParentPoseKnown()) {
         const RigidBody& parent = *_parentBody;

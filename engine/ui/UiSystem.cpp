@@ -25,8 +25,7 @@ bool IsRootCanvas(const Canvas& canvas) {
 }
 
 // The element's placement in its parent: its rect, and its own scale and turn about its pivot.
-UiBox PlaceChild(const Entity& entity, const UiBox& parent) {
-    const RectTransform* rect = entity.GetComponent<RectTransform>();
+UiBox PlaceChild(const Entity& entity, const RectTransform* rect, const UiBox& parent) {
     UiBox box = parent;
     box.rect = rect ? rect->ComputeRect(parent.rect) : parent.rect;
     const glm::vec2 pivot = rect ? rect->PivotPoint(parent.rect) : parent.rect.Center();
@@ -101,16 +100,28 @@ void UiSystem::LayoutCanvas(Canvas& canvas) {
 
 void UiSystem::Visit(Entity& entity, const UiBox& parent, Group group, bool takesInput, bool isRoot) {
     if (!entity.ActiveSelf() || entity.IsDestroyRequested()) return;
-    if (!isRoot) {
-        if (const Canvas* nested = entity.GetComponent<Canvas>(); nested && !nested->Enabled()) return;
+    // The element's parts, found in one pass: the first of each kind, as GetComponent finds them.
+    const Canvas* nested = nullptr;
+    RectTransform* rect = nullptr;
+    const CanvasGroup* canvasGroup = nullptr;
+    bool hasGraphic = false;
+    for (const auto& owned : entity.Components()) {
+        Component* component = owned.get();
+        if (component->IsDestroyRequested()) continue;
+        if (!nested && (nested = ComponentCast<Canvas>(component))) continue;
+        if (!rect && (rect = ComponentCast<RectTransform>(component))) continue;
+        if (!canvasGroup && (canvasGroup = ComponentCast<CanvasGroup>(component))) continue;
+        hasGraphic = hasGraphic || ComponentCast<Graphic>(component);
     }
-    const UiBox box = isRoot ? parent : PlaceChild(entity, parent);
-    if (RectTransform* rect = entity.GetComponent<RectTransform>()) rect->SetLayout(box, parent.toCanvas);
-    if (const CanvasGroup* canvasGroup = entity.GetComponent<CanvasGroup>(); canvasGroup && canvasGroup->Enabled()) {
+    if (!isRoot && nested && !nested->Enabled()) return;
+    const UiBox box = isRoot ? parent : PlaceChild(entity, rect, parent);
+    if (rect) rect->SetLayout(box, parent.toCanvas);
+    if (canvasGroup && canvasGroup->Enabled()) {
         group.alpha *= std::clamp(canvasGroup->Alpha, 0.0f, 1.0f);
         group.blocksRaycasts = group.blocksRaycasts && canvasGroup->BlocksRaycasts;
     }
     for (const auto& component : entity.Components()) {
+        if (!hasGraphic) break;
         Graphic* graphic = ComponentCast<Graphic>(component.get());
         if (!graphic || graphic->IsDestroyRequested() || !graphic->Enabled()) continue;
         graphic->SetLayout(box, group.alpha);
