@@ -39,8 +39,13 @@ test-build: deps
 test: test-build
 	cd $(TEST) && ctest --output-on-failure -j $(JOBS)
 
+# Without a display the render benchmark draws in an X server of its own at phone size (Xvfb), as
+# the game's window would, else offscreen.
 bench: release
-	@for b in $$(find $(RELEASE)/bench -type f -executable -name 'bench_*' | sort); do echo "== $$b"; $$b; done
+	@uptime
+	@for b in $$(find $(RELEASE)/bench -type f -executable -name 'bench_*' | sort); do echo "== $$b"; \
+		if [ "$$(basename $$b)" = bench_render ] && [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
+			xvfb-run -a -s "-screen 0 540x960x24" $$b; else $$b; fi; done
 	@echo "== bench/callgrind-bot.sh"; bash bench/callgrind-bot.sh $(RELEASE)
 
 fuzz: deps
