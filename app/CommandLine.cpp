@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "game/services/attribution/Deeplink.h"
+
 #include <CLI/CLI.hpp>
 
 #include <fmt/format.h>
@@ -108,6 +110,7 @@ CommandLineResult CheckRequests(const CommandLine& out) {
 std::string Usage() {
     return "brimwarden [--headless] [--autoplay] [--levels N] [--seconds S] [--data-dir DIR] [--seed N]\n"
            "           [--content DIR] [--screenshot FILE --screenshot-at S] [--log-level debug|info|warning|error]\n"
+           "           [brimwarden://reward?code=CODE]\n"
            "brimwarden --check-content [DIR]\n"
            "brimwarden --help | --version\n";
 }
@@ -139,6 +142,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, Command
     cli.add_option("--screenshot-at", raw.screenshotAt, "The simulated second of that frame")->type_name("S");
     cli.add_option("--log-level", raw.logLevel, "The least level logged (default info)")
         ->type_name("debug|info|warning|error");
+    std::string link;
+    cli.add_option("link", link, "A brimwarden:// link to open (what the desktop passes)")->type_name("LINK");
 
     // Without --headless the game opens a window.
     out.session.headless = false;
@@ -175,6 +180,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, Command
         return BadValue("--log-level", raw.logLevel, "debug, info, warning or error");
     }
     if (auto numbers = CheckNumbers(cli, raw, out); numbers.action == CommandLineAction::Error) return numbers;
+    if (cli.count("link")) {
+        // Only a link of the game's scheme is taken; whether it is well-formed is the game's to say.
+        if (!game::Deeplink::HasGameScheme(link)) {
+            return Fail(fmt::format("unexpected argument '{}': only a brimwarden:// link may follow the options",
+                                    game::Deeplink::Printable(link)));
+        }
+        out.session.deeplink = link;
+    }
     return CheckRequests(out);
 }
 

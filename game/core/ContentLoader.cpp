@@ -10,6 +10,7 @@
 #include "game/core/level/LevelBuilder.h"
 #include "game/core/level/LevelFacade.h"
 #include "game/core/level/LevelFileReader.h"
+#include "game/progression/influence/InfluenceRewardManager.h"
 #include "game/ui/loading/LevelTransitionScreen.h"
 #include "game/ui/loading/LoadingCanvas.h"
 
@@ -74,6 +75,9 @@ engine::Sequence ContentLoader::GameSceneSequence() {
     }
     _contentParentTransform = contentParent ? &contentParent->GetTransform() : nullptr;
     co_await LoadLevel(true);
+    if (auto* influenceRewards = _gameScene->FindFirstOfType<InfluenceRewardManager>(true)) {
+        influenceRewards->CheckAttributionDeeplink();
+    }
 }
 
 engine::Sequence ContentLoader::LoadLevel(bool initialLoad) {

@@ -33,6 +33,9 @@ struct GameSaveData : BaseSaveData {
     std::vector<MetaDataSave> MetaDataSaves;
     // The store transactions already granted, so a transaction delivered again is never paid twice.
     std::vector<std::string> GrantedPurchases;
+    // The influencer codes already paid, so a link opened again pays nothing. A new game keeps them:
+    // a code pays once per install.
+    std::vector<std::string> RedeemedCodes;
 
     friend bool operator==(const GameSaveData&, const GameSaveData&) = default;
 };

@@ -218,6 +218,32 @@ bool GameSaveManager::HasGrantedPurchase(const std::string& transactionId) const
     return std::find(granted.begin(), granted.end(), transactionId) != granted.end();
 }
 
+bool GameSaveManager::HasRedeemedCode(const std::string& code) const {
+    const auto& redeemed = _gameSaveData.RedeemedCodes;
+    return std::find(redeemed.begin(), redeemed.end(), code) != redeemed.end();
+}
+
+bool GameSaveManager::RedeemCode(const std::string& code, const std::vector<CurrencyData>& rewards) {
+    if (code.empty() || HasRedeemedCode(code)) return false;
+    GameSaveData redeemed = _gameSaveData;
+    redeemed.RedeemedCodes.push_back(code);
+    for (const CurrencyData& reward : rewards) {
+        if (reward.CurrencyType == CurrencyType::IAP || !std::isfinite(reward.Amount) || reward.Amount <= 0.0) continue;
+        auto balance = std::find_if(redeemed.Currencies.begin(), redeemed.Currencies.end(),
+                                    [&reward](const CurrencyData& c) { return c.CurrencyType == reward.CurrencyType; });
+        if (balance == redeemed.Currencies.end()) {
+            redeemed.Currencies.push_back(reward);
+        } else {
+            *balance = CurrencyData(reward.CurrencyType, balance->Amount + reward.Amount);
+        }
+    }
+    if (!Write(redeemed)) return false;
+    _gameSaveData = std::move(redeemed);
+    _dirty = false;
+    EventManager::Raise(EventName::UpdateCurrency);
+    return true;
+}
+
 bool GameSaveManager::GrantPurchase(const std::string& transactionId, double softCurrency, bool unlockAllSkins) {
     GameSaveData granted = _gameSaveData;
     if (!transactionId.empty()) granted.GrantedPurchases.push_back(transactionId);
@@ -345,7 +371,9 @@ void GameSaveManager::DecreaseLevel() {
 }
 
 void GameSaveManager::Reset() {
+    std::vector<std::string> redeemedCodes = std::move(_gameSaveData.RedeemedCodes);
     _gameSaveData = GameSaveData{};
+    _gameSaveData.RedeemedCodes = std::move(redeemedCodes);
     StoreDataSaveInit();
     Save();
     Flush();

@@ -72,6 +72,10 @@ public:
     // crash leaves either none of it or all of it. False when the write failed (nothing is kept).
     bool GrantPurchase(const std::string& transactionId, double softCurrency, bool unlockAllSkins);
     bool HasGrantedPurchase(const std::string& transactionId) const;
+    // An influencer code's currencies and the code itself in one write, so a code pays once whatever
+    // happens. False when the code was paid before or the write failed (nothing is kept).
+    bool RedeemCode(const std::string& code, const std::vector<CurrencyData>& rewards);
+    bool HasRedeemedCode(const std::string& code) const;
     std::optional<SkinDataSave> GetSkinDataSaveByID(int id, SkinType skinType) const;
     // Equips the skin (unlocking it when locked); raises the buy event for a locked skin, then the
     // type's update event. Nothing happens for the skin already in use.

@@ -54,9 +54,9 @@ Json ToJsonArray(const std::vector<Entry>& entries) {
 // A record file larger than this is not one the game wrote.
 constexpr uintmax_t kMaxRecordBytes = 1024 * 1024;
 
-constexpr std::array<std::string_view, 11> kGameSaveKeys = {
+constexpr std::array<std::string_view, 12> kGameSaveKeys = {
     "TutorialLevel",  "StartingLevel",   "OverallLevel",  "Currencies",    "KeysForChests",   "WeaponDataSaves",
-    "SkinDataSaves", "CurrentWeaponID", "CurrentSkinID", "MetaDataSaves", "GrantedPurchases"};
+    "SkinDataSaves", "CurrentWeaponID", "CurrentSkinID", "MetaDataSaves", "GrantedPurchases", "RedeemedCodes"};
 constexpr std::array<std::string_view, 3> kSettingsKeys = {"SoundEnabled", "MusicEnabled", "VibrationsEnabled"};
 
 // The parsed object of a record's text and the members it does not read. Only text that is not a
@@ -76,6 +76,15 @@ Json ParseRecord(std::string_view text, const std::array<std::string_view, Known
 }
 
 void ReportField(const std::string& message) { engine::Log::Warning("Save record field {}", message); }
+
+// A list of ids: entries that are not strings are dropped alone.
+void ReadStrings(const Json& json, const char* key, std::vector<std::string>& out) {
+    const auto list = json.find(key);
+    if (list == json.end() || !list->is_array()) return;
+    for (const auto& id : *list) {
+        if (id.is_string()) out.push_back(id.get<std::string>());
+    }
+}
 
 // Counters are never negative; the level index into the starting levels is.
 constexpr int kNonNegative = 0;
@@ -187,6 +196,7 @@ std::string SerializationManager::ToJson(const GameSaveData& data) {
     json["MetaDataSaves"] = ToJsonArray(data.MetaDataSaves);
     // Only saves of a player who bought something carry the list.
     if (!data.GrantedPurchases.empty()) json["GrantedPurchases"] = data.GrantedPurchases;
+    if (!data.RedeemedCodes.empty()) json["RedeemedCodes"] = data.RedeemedCodes;
     return engine::JsonObjectText::Append(json.dump(), data.UnknownKeys);
 }
 
@@ -227,11 +237,8 @@ GameSaveData SerializationManager::GameSaveDataFromJson(std::string_view text) {
                    meta._metaFurnitureState, MetaFurnitureState::PremiumBuilding);
         data.MetaDataSaves.push_back(meta);
     });
-    if (auto granted = json.find("GrantedPurchases"); granted != json.end() && granted->is_array()) {
-        for (const auto& id : *granted) {
-            if (id.is_string()) data.GrantedPurchases.push_back(id.get<std::string>());
-        }
-    }
+    ReadStrings(json, "GrantedPurchases", data.GrantedPurchases);
+    ReadStrings(json, "RedeemedCodes", data.RedeemedCodes);
     return data;
 }
 

@@ -13,10 +13,14 @@
 #include "game/persistence/GameSaveManager.h"
 #include "game/persistence/SettingsSaveManager.h"
 #include "engine/render/Light.h"
+#include "game/progression/comeback/ComebackNotifications.h"
+#include "game/progression/influence/InfluenceRewardManager.h"
 #include "game/progression/meta/MetaHouseBuilder.h"
+#include "game/progression/meta/MetaManager.h"
 #include "game/progression/shop/ShopService.h"
 #include "game/services/ads/InterstitialShower.h"
 #include "game/services/purchase/InAppPurchaseService.h"
+#include "game/services/vexaro/VexaroContext.h"
 #include "game/session/GameInitializer.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/UIFacade.h"
@@ -61,6 +65,8 @@ void BuildGameScene(engine::Scene& scene) {
     scene.CreateEntity("Audio").AddComponent<AudioSourceManager>();
     scene.CreateEntity("CurrencyAnimator").AddComponent<CurrencyAnimator>();
     BuildMetaHouse(scene);
+    scene.CreateEntity("InfluenceRewardManager").AddComponent<InfluenceRewardManager>();
+    scene.CreateEntity("ComebackNotifications").AddComponent<ComebackNotifications>();
     scene.CreateEntity("Content").SetTag(ContentLoader::kContentParentTag);
 }
 

@@ -143,6 +143,7 @@ void GameSession::StartServices() {
     _vexaro->AttachTo(*_world);
     _world->ProjectContainer().Bind(*_vexaro);
     _world->ProjectContainer().Bind(_systems->Prefs());
+    if (!_options.deeplink.empty()) _vexaro->Attribution().OpenDeeplink(_options.deeplink);
     // The services root lives beside the game, on a top-level object kept across scenes.
     engine::Entity& root = VexaroRoot::Create(_world->PersistentScene());
     // The ad-revenue and playtime milestones keep their values as the game keeps its own.
@@ -199,6 +200,7 @@ void GameSession::WireWindow() {
     });
     _window->SetQuitHandler([this] { _world->Quit(); });
     if (auto* consent = _world->FindFirstOfType<ConsentDialog>(true)) consent->SetLinkOpener(&engine::Window::OpenUrl);
+    _vexaro->SetLinkOpener(&engine::Window::OpenUrl);
     _frameRateDisplay = &FrameRateDisplay::Build(_world->PersistentScene());
     _window->SetKeyHandler([this](const engine::KeyEvent& key) {
         if (!key.Down || key.Repeat) return;
@@ -258,7 +260,10 @@ SessionSummary GameSession::Run() {
         engine::Log::Warning("no screenshot written: the run stopped ({}) before second {}", reason,
                              _options.screenshotAt);
     }
-    return Summarize(reason);
+    SessionSummary summary = Summarize(reason);
+    // The run is over as an application closes: what is kept or scheduled at quit happens now.
+    _world->Quit();
+    return summary;
 }
 
 SessionSummary GameSession::Summarize(const std::string& stopReason) const {

@@ -42,6 +42,9 @@ struct SessionOptions {
     // Draws the services' screens as a window does, also headless (tests): the consent dialog waits
     // for its answer and a full-screen ad for its close button. A window always does.
     bool playerScreens = false;
+    // The link the game was opened with ("brimwarden://reward?code=ABC"), handed to the attribution
+    // SDK at start; empty when there is none.
+    std::string deeplink;
 };
 
 // What a run reports at exit, as one JSON line.

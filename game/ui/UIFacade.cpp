@@ -11,6 +11,7 @@
 #include "game/persistence/GameSaveManager.h"
 #include "game/services/ads/InterstitialShower.h"
 #include "game/services/analytics/AnalyticsEventSender.h"
+#include "game/services/crosspromo/CrossPromoController.h"
 #include "game/ui/framework/UIScale.h"
 #include "game/ui/loading/LoadingCanvas.h"
 #include "game/ui/screens/ChestMiniGameScreen.h"
@@ -25,6 +26,7 @@
 #include "game/ui/screens/MetaScreen.h"
 #include "game/ui/screens/NoADSPopup.h"
 #include "game/ui/screens/ShopSkinScreen.h"
+#include "game/ui/screens/StoreReviewPopup.h"
 #include "game/ui/screens/TutorialCanvas.h"
 
 namespace game {
@@ -67,8 +69,10 @@ void UIFacade::OnCreated() {
     Find(scene, _dailyRewardScreen);
     Find(scene, _constantScreen);
     Find(scene, _influenceRewardPopup);
+    Find(scene, _storeReviewPopup);
     Find(scene, _noAdsPopup);
     Find(scene, _tutorialCanvas);
+    Find(scene, _crossPromoController);
     EventManager::Subscribe(EventName::LevelLoadingCompleted, this, &UIFacade::StartSetup);
 }
 
@@ -86,10 +90,19 @@ void UIFacade::OpenMainMenuScreen() {
     _gameStateManager->SetGameState(GameState::MainMenu);
     _cameraController->SetCameraActive(CameraType::MainMenu);
     With(_mainMenuScreen, [](MainMenuScreen& menu) { menu.Open(); });
+    With(_crossPromoController, [](CrossPromoController& promo) { promo.Show(); });
 }
 
 void UIFacade::OpenInAppScreen() {
     With(_inAppScreen, [](InAppScreen& store) { store.Open(); });
+}
+
+void UIFacade::OpenInfluenceRewardPopup(const std::string& code, const std::vector<CurrencyData>& rewards) {
+    With(_influenceRewardPopup, [&](InfluenceRewardPopup& popup) { popup.Show(code, rewards); });
+}
+
+void UIFacade::OpenStoreReviewPopup() {
+    With(_storeReviewPopup, [](StoreReviewPopup& popup) { popup.Open(); });
 }
 
 void UIFacade::OpenShopSkinScreen() {
@@ -98,6 +111,7 @@ void UIFacade::OpenShopSkinScreen() {
     _cameraController->SetCameraActive(CameraType::Shop);
     _gameStateManager->SetGameState(GameState::Shop);
     With(_mainMenuScreen, [](MainMenuScreen& menu) { menu.Close(); });
+    With(_crossPromoController, [](CrossPromoController& promo) { promo.Hide(); });
     With(_constantScreen, [](ConstantScreen& bar) {
         if (UIScale* blocks = bar.BlocksCounterUIScale()) blocks->Hide();
         if (UIScale* settings = bar.SettingsListUIScale()) settings->Hide();
@@ -110,6 +124,7 @@ void UIFacade::OpenGameplayScreen() {
     ShowJoystick(true);
     With(_levelCompleteScreen, [](LevelCompleteScreen& screen) { screen.Close(); });
     With(_mainMenuScreen, [](MainMenuScreen& menu) { menu.Close(); });
+    With(_crossPromoController, [](CrossPromoController& promo) { promo.Hide(); });
     With(_gameplayScreen, [](GameplayScreen& screen) { screen.Open(); });
 }
 
@@ -141,6 +156,7 @@ void UIFacade::OpenMetaScreen() {
 }
 
 engine::Sequence UIFacade::MetaOpeningSequence() {
+    With(_crossPromoController, [](CrossPromoController& promo) { promo.Hide(); });
     _loadingCanvas->Show();
     co_await engine::Wait(_loadingCanvas->ShowDuration());
     SetMetaLighting(true);

@@ -3,6 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/sequence/Sequence.h"
+#include "game/persistence/CurrencyData.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 class Light;
@@ -26,8 +30,10 @@ class ChestMiniGameScreen;
 class DailyRewardScreen;
 class ConstantScreen;
 class InfluenceRewardPopup;
+class StoreReviewPopup;
 class NoADSPopup;
 class TutorialCanvas;
+class CrossPromoController;
 
 // The one place that switches between the game's screens. Each switch also sets what belongs to it:
 // the game state, the camera, the on-screen joystick and the analytics. The screens are found in
@@ -57,6 +63,10 @@ public:
     void OpenMetaScreen();
     // The store over the main menu; closing it leaves the menu as it was.
     void OpenInAppScreen();
+    // What an influencer's code paid, over the main menu.
+    void OpenInfluenceRewardPopup(const std::string& code, const std::vector<CurrencyData>& rewards);
+    // "Do you like Brimwarden?" over the main menu.
+    void OpenStoreReviewPopup();
 
     // The environment's own light or the meta room's light.
     void SetMetaLighting(bool metaRoomShown);
@@ -72,8 +82,11 @@ public:
     DailyRewardScreen* GetDailyRewardScreen() const { return _dailyRewardScreen.Get(); }
     ConstantScreen* GetConstantScreen() const { return _constantScreen.Get(); }
     InfluenceRewardPopup* GetInfluenceRewardPopup() const { return _influenceRewardPopup.Get(); }
+    StoreReviewPopup* GetStoreReviewPopup() const { return _storeReviewPopup.Get(); }
     NoADSPopup* GetNoAdsPopup() const { return _noAdsPopup.Get(); }
     TutorialCanvas* GetTutorialCanvas() const { return _tutorialCanvas.Get(); }
+    // The "more games" card, found in the scene.
+    CrossPromoController* GetCrossPromoController() const { return _crossPromoController.Get(); }
 
     bool IsJoystickOn() const;
     bool IsJoystickShown() const;
@@ -103,8 +116,10 @@ private:
     engine::Ref<DailyRewardScreen> _dailyRewardScreen;
     engine::Ref<ConstantScreen> _constantScreen;
     engine::Ref<InfluenceRewardPopup> _influenceRewardPopup;
+    engine::Ref<StoreReviewPopup> _storeReviewPopup;
     engine::Ref<NoADSPopup> _noAdsPopup;
     engine::Ref<TutorialCanvas> _tutorialCanvas;
+    engine::Ref<CrossPromoController> _crossPromoController;
 };
 
 }  // namespace game

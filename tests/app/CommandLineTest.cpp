@@ -70,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--speed", "3"}, "--speed"}, Refused{{"extra"}, "extra"},
         Refused{{"--headless=false"}, "headless"}, Refused{{"--data-dir", ""}, "--data-dir"},
         Refused{{"--log-level", "verbose"}, "--log-level"},
+        // Only a link of the game's scheme may stand alone, and only one.
+        Refused{{"/etc/passwd"}, "only a brimwarden:// link"}, Refused{{"https://x.org"}, "only a brimwarden:// link"},
+        Refused{{"brimwarden://reward?code=A", "brimwarden://reward?code=B"}, "brimwarden://reward?code=B"},
         // Requests that cannot be met.
         Refused{{"--screenshot", "a.png"}, "go together"}, Refused{{"--screenshot-at", "2"}, "go together"},
         Refused{{"--headless", "--screenshot", "a.png", "--screenshot-at", "1"}, "--headless"},
@@ -92,6 +95,19 @@ TEST(CommandLineTest, ReadsFlagsFoldersAndLevels) {
     EXPECT_FALSE(windowed.session.headless);
     EXPECT_FALSE(windowed.dataDirGiven);
     EXPECT_DOUBLE_EQ(windowed.session.screenshotAt, 5.0);
+}
+
+TEST(CommandLineTest, TakesALinkOfTheGamesSchemeAsTheDesktopPassesIt) {
+    // Well-formed or not, a link of the scheme is the game's to read: the run goes on.
+    for (const std::string link : {"brimwarden://reward?code=ABC", "BRIMWARDEN://reward?code=%00", "brimwarden:"}) {
+        CommandLine commandLine;
+        const auto result = ParseCommandLine({"--headless", link}, commandLine);
+        ASSERT_EQ(result.action, CommandLineAction::Run) << link << ": " << result.text;
+        EXPECT_EQ(commandLine.session.deeplink, link);
+    }
+    CommandLine none;
+    ASSERT_EQ(ParseCommandLine({"--headless"}, none).action, CommandLineAction::Run);
+    EXPECT_TRUE(none.session.deeplink.empty());
 }
 
 TEST(CommandLineTest, HelpPrintsTheUsageAndVersionTheVersion) {

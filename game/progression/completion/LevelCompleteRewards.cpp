@@ -1,5 +1,6 @@
 #include "game/progression/completion/LevelCompleteRewards.h"
 
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -11,6 +12,7 @@
 #include "game/progression/completion/BarPointer.h"
 #include "game/progression/completion/SkinProgression.h"
 #include "game/progression/rewards/RewardedOffer.h"
+#include "game/services/crosspromo/CrossPromoController.h"
 #include "game/ui/currency/CurrencyAnimator.h"
 #include "game/ui/framework/UIScale.h"
 #include "game/ui/framework/WidgetCalls.h"
@@ -103,6 +105,7 @@ void LevelCompleteRewards::ShowBaseUI() {
 
 engine::Sequence LevelCompleteRewards::ShowBaseUISequence() {
     if (engine::Entity* baseUI = _baseUI.Get()) baseUI->SetActive(true);
+    if (CrossPromoController* promo = CrossPromoController::Instance(GetWorld())) promo->Show();
     co_await engine::Wait(BaseUiDelaySeconds);
     With(_buttonPlaneUIScale.Get(), [](UIScale& scale) { scale.Play(); });
     SetInteractable(_multiplyRewardButton.Get(), true);
@@ -201,6 +204,7 @@ void LevelCompleteRewards::GrantMultipliedCoins() {
 void LevelCompleteRewards::NextLevelCall() {
     if (_isLeaving) return;
     _isLeaving = true;
+    if (CrossPromoController* promo = CrossPromoController::Instance(GetWorld())) promo->Hide();
     HideUI();
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "game/services/notifications/sdk/DesktopNotificationSdk.h"
+#include "game/services/notifications/sdk/LocalNotificationSdk.h"
 #include "game/services/vexaro/Settings.h"
 
 #include <stdexcept>
@@ -46,6 +48,10 @@ VexaroContext::VexaroContext(VexaroContextOptions options) : _options(std::move(
     _attribution->SetVerificationState(store.ReceiptVerification);
     _store = std::make_unique<LocalStoreSdk>(_dispatcher, MakeRecorder("store"), std::move(store), _options.DataFolder,
                                              _options.Seed);
+    EventRecorder& notifications = MakeRecorder("notifications");
+    if (!_options.Headless) _notifications = DesktopNotificationSdk::Create(notifications, _dispatcher, _clock);
+    if (!_notifications) _notifications = std::make_unique<LocalNotificationSdk>(notifications);
+    _storeReview = std::make_unique<LocalStoreReviewSdk>(MakeRecorder("store_review"));
 
     // The app metrics SDK is configured by its key alone and starts with the application.
     try {
@@ -70,6 +76,14 @@ void VexaroContext::AttachTo(engine::World& world) {
 }
 
 engine::Preferences& VexaroContext::Preferences() { return *_options.Preferences; }
+
+void VexaroContext::OpenLink(const std::string& address) const {
+    if (_linkOpener) {
+        _linkOpener(address);
+    } else {
+        engine::Log::Info("[Vexaro SDK] No browser to open {}", address);
+    }
+}
 
 EventRecorder& VexaroContext::MakeRecorder(const std::string& sdk) {
     auto recorder = std::make_unique<EventRecorder>(sdk, _options.DataFolder, [this] { return _dispatcher.Now(); });

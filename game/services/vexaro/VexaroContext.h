@@ -12,11 +12,14 @@
 #include "game/services/core/EventRecorder.h"
 #include "game/services/core/SdkDispatcher.h"
 #include "game/services/core/ServicesClock.h"
+#include "game/services/notifications/sdk/INotificationSdk.h"
+#include "game/services/review/sdk/LocalStoreReviewSdk.h"
 #include "game/services/purchase/sdk/LocalStoreSdk.h"
 #include "game/services/vexaro/VexaroBuildSettings.h"
 #include "game/services/vexaro/VexaroSettings.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -66,6 +69,9 @@ public:
     IAttributionSdk& Attribution() { return *_attribution; }
     IRemoteConfigSdk& RemoteConfig() { return *_remoteConfig; }
     IStoreSdk& Store() { return *_store; }
+    // Desktop notifications in a window with a session bus; recorded only otherwise.
+    INotificationSdk& Notifications() { return *_notifications; }
+    IStoreReviewSdk& StoreReview() { return *_storeReview; }
 
     // The local SDKs themselves, for the tools and tests that steer them.
     LocalAdMediationSdk& LocalAdMediation() { return *_adMediation; }
@@ -75,8 +81,9 @@ public:
     LocalAttributionSdk& LocalAttribution() { return *_attribution; }
     LocalRemoteConfigSdk& LocalRemoteConfig() { return *_remoteConfig; }
     LocalStoreSdk& LocalStore() { return *_store; }
+    LocalStoreReviewSdk& LocalStoreReview() { return *_storeReview; }
     // What one SDK received: "game_analytics", "app_analytics", "app_metrics", "social",
-    // "attribution", "ad_mediation" or "store".
+    // "attribution", "ad_mediation", "store", "notifications" or "store_review".
     const EventRecorder& Recorder(std::string_view sdk) const;
 
     const VexaroBuildSettings& Build() const { return _build; }
@@ -87,6 +94,9 @@ public:
     void SetSettingsAsset(std::optional<VexaroSettings> asset) { _settingsAsset = std::move(asset); }
 
     engine::Preferences& Preferences();
+    // Opens a web address in the player's browser; a run with no window has no browser (logged).
+    void SetLinkOpener(std::function<void(const std::string&)> opener) { _linkOpener = std::move(opener); }
+    void OpenLink(const std::string& address) const;
     ServicesClock& Clock() { return _clock; }
     const std::filesystem::path& DataFolder() const { return _options.DataFolder; }
     const std::filesystem::path& ContentRoot() const { return _options.ContentRoot; }
@@ -113,6 +123,9 @@ private:
     std::unique_ptr<LocalAttributionSdk> _attribution;
     std::unique_ptr<LocalRemoteConfigSdk> _remoteConfig;
     std::unique_ptr<LocalStoreSdk> _store;
+    std::unique_ptr<INotificationSdk> _notifications;
+    std::unique_ptr<LocalStoreReviewSdk> _storeReview;
+    std::function<void(const std::string&)> _linkOpener;
 };
 
 }  // namespace game

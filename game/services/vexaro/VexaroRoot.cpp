@@ -4,6 +4,8 @@
 #include "game/services/ads/DisconnectionAdRequester.h"
 #include "game/services/ads/InternetChecker.h"
 #include "game/services/attribution/AttributionService.h"
+#include "game/services/notifications/NotificationController.h"
+#include "game/services/review/StoreReviewManager.h"
 #include "game/services/vexaro/ConsentDialog.h"
 #include "game/services/vexaro/OpenEventScript.h"
 #include "game/services/vexaro/VexaroContext.h"
@@ -21,6 +23,8 @@ engine::Entity& VexaroRoot::Create(engine::Scene& scene) {
     root.AddComponent<AdsManager>();
     root.AddComponent<InternetChecker>();
     root.AddComponent<DisconnectionAdRequester>();
+    root.AddComponent<NotificationController>();
+    root.AddComponent<StoreReviewManager>();
     scene.EndBatch();
     return root;
 }

@@ -24,6 +24,8 @@
 #include "game/progression/shop/ShopUi.h"
 #include "game/progression/upgrades/UpgradeUi.h"
 #include "game/services/ads/InterstitialShower.h"
+#include "game/services/crosspromo/CrossPromoController.h"
+#include "game/services/vexaro/VexaroContext.h"
 #include "game/ui/HudMenuButtons.h"
 #include "game/ui/PlayAreaInput.h"
 #include "game/ui/UIFacade.h"
@@ -33,6 +35,7 @@
 #include "game/ui/framework/UIScale.h"
 #include "game/ui/loading/LoadingCanvas.h"
 #include "game/ui/screens/ConstantScreen.h"
+#include "game/ui/screens/CrossPromoCard.h"
 #include "game/ui/screens/DailyRewardScreen.h"
 #include "game/ui/screens/GameplayScreen.h"
 #include "game/ui/screens/InAppScreen.h"
@@ -42,6 +45,9 @@
 #include "game/ui/screens/MetaScreenBuilder.h"
 #include "game/ui/screens/NoADSPopup.h"
 #include "game/ui/screens/ShopSkinScreen.h"
+#include "game/ui/screens/StoreReviewPopup.h"
+#include "game/ui/screens/StoreReviewPrompt.h"
+#include "game/ui/screens/ModalScreen.h"
 #include "game/ui/screens/StoreUi.h"
 #include "game/ui/screens/TutorialCanvas.h"
 #include "game/ui/framework/SpriteSheet.h"
@@ -79,6 +85,8 @@ void GameUiBuilder::Build() {
     _root = &_scene.CreateEntity("UI");
     _root->AddComponent<UIFacade>();
     _root->AddComponent<PlayAreaInput>();
+    _root->AddComponent<StoreReviewPrompt>();
+    _root->AddComponent<CrossPromoController>();
 
     BuildMainMenuScreen();
     BuildGameplayScreen();
@@ -340,8 +348,71 @@ void GameUiBuilder::BuildFlowScreens() {
     BuildLevelEndUi(_factory, *_root);
     BuildChestMiniGameUi(_factory, *_root);
     PanelScreen<DailyRewardScreen>("DailyRewardScreen", "DailyRewardCloseButton", [](DailyRewardScreen& s) { s.Close(); });
-    PanelScreen<InfluenceRewardPopup>("InfluenceRewardPopup", "InfluenceRewardCloseButton",
-                                      [](InfluenceRewardPopup& s) { s.Close(); });
+    BuildInfluenceRewardPopup();
+    BuildStoreReviewPopup();
+    BuildCrossPromoCard();
+}
+
+void GameUiBuilder::BuildInfluenceRewardPopup() {
+    InfluenceRewardPopup& popup = PanelScreen<InfluenceRewardPopup>(
+        "InfluenceRewardPopup", "InfluenceRewardCloseButton", [](InfluenceRewardPopup& s) { s.Close(); });
+    engine::Transform* panel =
+        popup.GetEntity().GetTransform().Find("Content")->Find("InfluenceRewardPopupPanel");
+    engine::Entity& text = _factory.Label(panel->GetEntity(), "InfluenceRewardText", "",
+                                          UiPlacement::At({0.5f, 0.55f}, {800.0f, 460.0f}), _style.HeaderFontSize,
+                                          _style.TextColour);
+    popup.SetRewardText(Get<engine::Text>(text));
+}
+
+void GameUiBuilder::BuildStoreReviewPopup() {
+    engine::Entity* panel = nullptr;
+    StoreReviewPopup& popup = ModalScreen<StoreReviewPopup>(_factory, *_root, "StoreReviewPopup", {900.0f, 980.0f}, panel);
+    engine::Entity& star = _factory.Panel(*panel, "StoreReviewIcon", UiPlacement::TopCentre(250.0f, {220.0f, 220.0f}),
+                                          _style.TitleColour, "Icons/Star");
+    Get<engine::Image>(star).RaycastTarget = false;
+    engine::Ref<StoreReviewPopup> popupRef(popup);
+    const glm::vec2 answer(360.0f, 160.0f);
+    _factory.TextButton(*panel, "StoreReviewYesButton", "Yes", UiPlacement::BottomCentre(250.0f, answer, 200.0f),
+                        _style.ButtonColour, [popupRef] {
+                            if (popupRef) popupRef->Yes();
+                        });
+    _factory.TextButton(*panel, "StoreReviewNoButton", "No", UiPlacement::BottomCentre(250.0f, answer, -200.0f),
+                        _style.SecondaryButtonColour, [popupRef] {
+                            if (popupRef) popupRef->No();
+                        });
+    _factory.TextButton(*panel, "StoreReviewCloseButton", "Not now", UiPlacement::BottomCentre(60.0f, {440.0f, 130.0f}),
+                        _style.PanelColour, [popupRef] {
+                            if (popupRef) popupRef->NotNow();
+                        },
+                        _style.SmallFontSize);
+}
+
+// A small card at the right edge, under the rooms button, clear of the play area's middle.
+void GameUiBuilder::BuildCrossPromoCard() {
+    const ScreenStyle look = _style.Screen("CrossPromoCard");
+    engine::Entity& root = _factory.ScreenRoot("CrossPromoCard", look.SortOrder, &_root->GetTransform());
+    CrossPromoCard& screen = root.AddComponent<CrossPromoCard>();
+    const glm::vec2 size(300.0f, 330.0f);
+    const float belowRooms = _style.IconButtonSize.y + 40.0f;
+    engine::Entity& card = _factory.TextButton(
+        root, "CrossPromoCardButton", "", UiPlacement{{1.0f, 0.6f}, {1.0f, 0.6f}, {1.0f, 1.0f}, {-_style.Margin, -belowRooms * 0.5f}, size},
+        look.Colour, nullptr);
+    _factory.Label(card, "CrossPromoHeader", look.Title, UiPlacement::TopCentre(14.0f, {size.x - 20.0f, 60.0f}),
+                   _style.SmallFontSize, _style.TitleColour);
+    engine::Entity& icon = _factory.Panel(card, "CrossPromoIcon", UiPlacement::TopCentre(80.0f, {120.0f, 120.0f}),
+                                          _style.TextColour, "Icons/Star");
+    Get<engine::Image>(icon).RaycastTarget = false;
+    engine::Entity& title = _factory.Label(card, "CrossPromoTitle", "", UiPlacement::BottomCentre(60.0f, {size.x - 20.0f, 60.0f}),
+                                           _style.SmallFontSize, _style.TextColour);
+    engine::Entity& text = _factory.Label(card, "CrossPromoText", "", UiPlacement::BottomCentre(14.0f, {size.x - 20.0f, 44.0f}),
+                                          _style.SmallFontSize * 0.75f, _style.TextColour);
+    CrossPromoController::Card parts;
+    parts.Screen = &screen;
+    parts.Title = &Get<engine::Text>(title);
+    parts.Text = &Get<engine::Text>(text);
+    parts.Icon = &Get<engine::Image>(icon);
+    parts.Button = &Get<engine::Button>(card);
+    _root->GetComponent<CrossPromoController>()->SetCard(parts);
 }
 
 }  // namespace game

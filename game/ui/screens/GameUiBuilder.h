@@ -47,6 +47,9 @@ private:
     void BuildGameplayScreen();
     void BuildTutorialCanvas();
     void BuildFlowScreens();
+    void BuildInfluenceRewardPopup();
+    void BuildStoreReviewPopup();
+    void BuildCrossPromoCard();
 
     engine::Scene& _scene;
     const UiStyle& _style;

@@ -3,6 +3,8 @@
 #include "engine/ui/Text.h"
 #include "game/base/GameSystems.h"
 #include "game/services/ads/InterstitialShower.h"
+#include "game/services/crosspromo/CrossPromoController.h"
+#include "game/ui/UIFacade.h"
 #include "game/ui/framework/UiFactory.h"
 
 namespace game {
@@ -37,11 +39,17 @@ void InAppScreen::Open() {
     ShowDailyCoinsText();
     BaseMenuScreen::Open();
     if (_interstitialShower) _interstitialShower->CheckPossibleToShowInterstitial();
+    if (CrossPromoController* promo = CrossPromo()) promo->Hide();
 }
 
 void InAppScreen::Close() {
     BaseMenuScreen::Close();
     if (_interstitialShower) _interstitialShower->CheckPossibleToShowInterstitial();
+    if (CrossPromoController* promo = CrossPromo()) promo->ShowAfter(kCrossPromoDelaySeconds);
+}
+
+CrossPromoController* InAppScreen::CrossPromo() const {
+    return _uiFacade ? _uiFacade->GetCrossPromoController() : nullptr;
 }
 
 }  // namespace game

@@ -7,12 +7,16 @@
 
 namespace game {
 
+class CrossPromoController;
 class InterstitialShower;
 class UIFacade;
 
 // The store screen: the three products, each with its buy button and price, opened from the main menu.
 class InAppScreen : public BaseMenuScreen {
 public:
+    // Real seconds after closing before the main menu's "more games" card comes back.
+    static constexpr double kCrossPromoDelaySeconds = 0.8;
+
     void Construct(InterstitialShower& interstitialShower, UIFacade& uiFacade);
     void SetDailyCoinsLabel(engine::Text& label) { _dailyCoins = label; }
 
@@ -25,6 +29,7 @@ public:
 
 private:
     void ShowDailyCoinsText();
+    CrossPromoController* CrossPromo() const;
 
     InterstitialShower* _interstitialShower = nullptr;
     UIFacade* _uiFacade = nullptr;

@@ -2,8 +2,10 @@
 
 #include "engine/ui/Button.h"
 #include "game/base/EventManager.h"
+#include "game/services/crosspromo/CrossPromoController.h"
 #include "game/services/purchase/InAppPurchaseService.h"
 #include "game/services/purchase/PurchaseController.h"
+#include "game/ui/UIFacade.h"
 
 namespace game {
 
@@ -37,6 +39,7 @@ void NoADSPopup::SetButtonsInteractable(bool interactable) {
 
 void NoADSPopup::Show() {
     if (IsOwned()) return;
+    if (CrossPromoController* promo = _uiFacade ? _uiFacade->GetCrossPromoController() : nullptr) promo->Hide();
     SetButtonsInteractable(true);
     Open();
 }

@@ -69,6 +69,12 @@ public:
     virtual void VerifyIosPurchase(const std::string& receipt, const std::string& transactionId,
                                    const std::string& productId, VerificationCallback callback) = 0;
     virtual void TrackPlayStoreSubscription(const PlayStoreSubscription& subscription) = 0;
+
+    // The link the application was opened with, handed over for attribution. The SDK keeps it for
+    // the game to read back (the latest one), well-formed or not: reading it is the game's job.
+    virtual void OpenDeeplink(const std::string& link) = 0;
+    // The link of this launch, or empty.
+    virtual const std::string& LaunchDeeplink() const = 0;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/services/attribution/sdk/LocalAttributionSdk.h"
 
 #include "engine/log/Log.h"
+#include "game/services/attribution/Deeplink.h"
 
 #include <stdexcept>
 
@@ -75,6 +76,16 @@ void LocalAttributionSdk::TrackPlayStoreSubscription(const PlayStoreSubscription
                  {"price_micros", subscription.PriceMicros},
                  {"currency", subscription.Currency},
                  {"order_id", subscription.OrderId}});
+}
+
+}  // namespace game
+
+namespace game {
+
+void LocalAttributionSdk::OpenDeeplink(const std::string& link) {
+    // The file keeps no more of a link than a link of the game can hold.
+    _deeplink = link.substr(0, Deeplink::kMaxLength + 1);
+    _events.Add({{"event", "deeplink"}, {"link", _deeplink}});
 }
 
 }  // namespace game

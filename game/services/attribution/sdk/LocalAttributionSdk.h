@@ -22,6 +22,8 @@ public:
     void VerifyIosPurchase(const std::string& receipt, const std::string& transactionId, const std::string& productId,
                            VerificationCallback callback) override;
     void TrackPlayStoreSubscription(const PlayStoreSubscription& subscription) override;
+    void OpenDeeplink(const std::string& link) override;
+    const std::string& LaunchDeeplink() const override { return _deeplink; }
 
     // What every verification answers from now on; no value answers with no state.
     void SetVerificationState(std::optional<PurchaseVerificationState> state) { _verification = state; }
@@ -37,6 +39,7 @@ private:
     std::optional<PurchaseVerificationState> _verification = PurchaseVerificationState::Passed;
     TrackingAuthorizationStatus _status = TrackingAuthorizationStatus::Authorized;
     int _sessions = 0;
+    std::string _deeplink;
 };
 
 }  // namespace game
