@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/analytics/AnalyticsEventSender.h"
+#include "game/services/attribution/AttributionConstants.h"
+#include "game/services/attribution/sdk/IAttributionSdk.h"
 #include "game/services/core/GuardedSdkCall.h"
 #include "game/services/vexaro/VexaroContext.h"
 #include "game/ui/framework/BaseMenuScreen.h"

@@ -10,7 +10,8 @@
 namespace game {
 
 void StoreReviewManager::OnCreated() {
-    if (!_context) {
+    // A run without the player's screens (tests, tools, a headless bot) has nobody to ask.
+    if (!_context || _context->Headless()) {
         _off = true;
         return;
     }

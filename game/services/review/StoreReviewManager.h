@@ -10,6 +10,7 @@ class VexaroContext;
 // Decides when the "Do you like Brimwarden?" prompt is due and hands a yes to the store's review
 // SDK. Due once the first levels are completed; a player who puts it off is asked again some levels
 // later, at most a few times; a yes or a no ends it for good. Its state is kept in the preferences.
+// Only a run with the player's screens asks.
 // Found through Singleton<StoreReviewManager>::Instance.
 class StoreReviewManager : public Singleton<StoreReviewManager> {
 public:
@@ -18,7 +19,8 @@ public:
     static constexpr const char* kAnsweredKey = "StoreReview_Answered";
 
     void Construct(VexaroContext& vexaroContext) { _context = &vexaroContext; }
-    // Reads the settings from content; a bad file leaves the prompt off (logged).
+    // Reads the settings from content; a bad file (logged) or a run without the player's screens
+    // leaves the prompt off.
     void OnCreated() override;
 
     bool IsPromptDue(int completedLevels) const;

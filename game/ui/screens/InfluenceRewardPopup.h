@@ -1,15 +1,12 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 #include "game/persistence/CurrencyData.h"
 #include "game/ui/framework/BaseMenuScreen.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-class Text;
-}
 
 namespace game {
 

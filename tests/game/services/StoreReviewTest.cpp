@@ -22,7 +22,7 @@ class StoreReviewRulesTest : public testing::TestWithParam<Answers> {};
 
 // A player completes level after level over several launches and answers each prompt as listed.
 TEST_P(StoreReviewRulesTest, AsksAfterTheFirstLevelThenEveryFewLevelsWhilePutOff) {
-    ServicesTestWorld world;
+    ServicesTestWorld world(WorldOptions().Windowed());
     std::vector<int> prompted;
     size_t next = 0;
     for (int completed = 0; completed <= 12; ++completed) {
@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, StoreReviewRulesTest,
                                          Answers{"LaterLaterYes", "lly", {1, 4, 7}, 1}),
                          [](const testing::TestParamInfo<Answers>& info) { return std::string(info.param.name); });
 
-TEST(StoreReviewTest, TheIntervalAndTheCountComeFromContentAndABadFileTurnsThePromptOff) {
-    ServicesTestWorld tuned(WorldOptions().WithContent([](const TestContent& content) {
+TEST(StoreReviewTest, TheIntervalAndTheCountComeFromContentAndABadFileOrNoPlayerTurnsThePromptOff) {
+    ServicesTestWorld tuned(WorldOptions().Windowed().WithContent([](const TestContent& content) {
         content.Write("StoreReview.json", {{"firstAfterLevels", 2}, {"levelsBetweenPrompts", 5}, {"maxPrompts", 2}});
     }));
     auto& manager = tuned.World().PersistentScene().CreateEntity("Review").AddComponent<StoreReviewManager>();
@@ -66,12 +66,16 @@ TEST(StoreReviewTest, TheIntervalAndTheCountComeFromContentAndABadFileTurnsThePr
     manager.PromptShown(7);
     EXPECT_FALSE(manager.IsPromptDue(100)) << "two prompts at most";
 
-    ServicesTestWorld broken(WorldOptions().WithContent([](const TestContent& content) {
+    ServicesTestWorld broken(WorldOptions().Windowed().WithContent([](const TestContent& content) {
         content.Write("StoreReview.json", {{"firstAfterLevels", 0}, {"levelsBetweenPrompts", 3}, {"maxPrompts", 3}});
     }));
     auto& off = broken.World().PersistentScene().CreateEntity("Review").AddComponent<StoreReviewManager>();
     EXPECT_FALSE(off.IsPromptDue(5));
     EXPECT_TRUE(broken.Logs().Contains("StoreReview.json: firstAfterLevels: must be 1 or more"));
+
+    ServicesTestWorld headless;
+    auto& unasked = headless.World().PersistentScene().CreateEntity("Review").AddComponent<StoreReviewManager>();
+    EXPECT_FALSE(unasked.IsPromptDue(1)) << "nobody to ask without the player's screens";
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(UIFacadeTest, EveryLoadEndsInTheMainMenuUnderTheCurrencyBar) {
 
     std::vector<std::string> pressable;
     for (const auto& button : ScreenQuery::PressableButtons(game.Ui())) pressable.push_back(button.Name);
-    EXPECT_EQ(pressable, (std::vector<std::string>{"ShopButton", "MetaButton", "StoreButton", "SettingsButton"}));
+    EXPECT_EQ(pressable, (std::vector<std::string>{"ShopButton", "MetaButton", "StoreButton", "CrossPromoCardButton", "SettingsButton"}));
 }
 
 TEST_F(UIFacadeTest, ThePlayAreaStartsTheLevelOnlyFromTheMainMenu) {
@@ -147,6 +147,28 @@ TEST_F(UIFacadeTest, TheMetaRoomOpensAndClosesBehindTheCurtainsWithItsOwnLight) 
     EXPECT_TRUE(menu.ShopButton()->Interactable);
 }
 
+TEST_F(UIFacadeTest, TheMoreGamesCardStaysOnTheMenuAndGivesWayToTheOtherScreens) {
+    EXPECT_TRUE(game.IsOpen("CrossPromoCard"));
+    ASSERT_TRUE(game.Press("StoreButton"));
+    EXPECT_FALSE(game.IsOpen("CrossPromoCard"));
+    game.Run(0.5);
+    ASSERT_TRUE(game.Press("InAppCloseButton"));
+    game.Run(0.5);
+    EXPECT_FALSE(game.IsOpen("CrossPromoCard")) << "it comes back 0.8 s after the store closes";
+    game.Run(0.4);
+    EXPECT_TRUE(game.IsOpen("CrossPromoCard"));
+
+    ASSERT_TRUE(game.Press("ShopButton"));
+    EXPECT_FALSE(game.IsOpen("CrossPromoCard"));
+    game.Run(0.5);
+    ASSERT_TRUE(game.Press("ShopCloseButton"));
+    game.Run(0.5);
+    EXPECT_TRUE(game.IsOpen("CrossPromoCard"));
+
+    StartLevel();
+    EXPECT_FALSE(game.IsOpen("CrossPromoCard"));
+}
+
 TEST_F(UIFacadeTest, TheLevelCompleteScreenAfterTheChestClosesTheChestAndGoesOnToTheNextLevel) {
     StartLevel();
     while (game.Save().GetKeysCount() < 3) game.Save().IncreaseKeysCount();
@@ -173,8 +195,10 @@ TEST_F(UIFacadeTest, TheLevelCompleteScreenAfterTheChestClosesTheChestAndGoesOnT
     // The first level goes on through its multiply button, once the payout shows (after the skin
     // progression's bar).
     game.Run(1.0 + SkinProgression::kFillSeconds);
+    EXPECT_TRUE(game.IsOpen("CrossPromoCard")) << "the payout shows the more-games card";
     const int loads = game.events->Count(EventName::LevelLoadingCompleted);
     ASSERT_TRUE(game.Press("MultiplyButton"));
+    EXPECT_FALSE(game.IsOpen("CrossPromoCard"));
     ASSERT_TRUE(game.RunUntilLoads(loads + 1));
     EXPECT_EQ(game.Save().OverallLevel(), 1);
     EXPECT_EQ(game.events->Count(EventName::Reset), 1);
@@ -182,6 +206,7 @@ TEST_F(UIFacadeTest, TheLevelCompleteScreenAfterTheChestClosesTheChestAndGoesOnT
     EXPECT_FALSE(game.IsOpen("LevelCompleteScreen"));
     EXPECT_TRUE(game.IsOpen("MainMenuScreen"));
     EXPECT_EQ(engine::UiQuery::FindText(game.World(), "LevelHeader")->Value, "Level 2");
+    EXPECT_TRUE(game.IsOpen("CrossPromoCard"));
 }
 
 TEST_F(UIFacadeTest, TurningTheReviveDownReloadsTheSameLevel) {
