@@ -19,7 +19,9 @@
 #include "game/gameplay/ragdoll/ContentFile.h"
 #include "game/gameplay/ragdoll/HumanoidParameters.h"
 #include "game/progression/chests/ChestSettings.h"
+#include "game/progression/comeback/ComebackNotificationSettings.h"
 #include "game/progression/completion/LevelEndSettings.h"
+#include "game/progression/influence/InfluencerCodes.h"
 #include "game/progression/meta/MetaConfig.h"
 #include "game/progression/meta/MetaHouseSettings.h"
 #include "game/progression/rewards/RewardCatalogue.h"
@@ -27,8 +29,10 @@
 #include "game/services/ads/sdk/AdNetworkSettings.h"
 #include "game/services/attribution/AttributionConstants.h"
 #include "game/services/config/sdk/LocalRemoteConfigSdk.h"
+#include "game/services/crosspromo/CrossPromoConfig.h"
 #include "game/services/purchase/PurchaseConfig.h"
 #include "game/services/purchase/sdk/StoreSettings.h"
+#include "game/services/review/StoreReviewSettings.h"
 #include "game/services/vexaro/VexaroBuildSettings.h"
 #include "game/services/vexaro/VexaroSettings.h"
 #include "game/ui/framework/ResolutionConfig.h"
@@ -91,6 +95,7 @@ void CheckTuningFiles(Checker& checker) {
         ChestSettings::Read(ReadContentFile(root / ChestSettings::kDefaultFile).Root(), rewards);
     });
     checker.CheckFile<LevelEndSettings>(LevelEndSettings::kDefaultFile);
+    checker.Check([&] { InfluencerCodes::Load(root / InfluencerCodes::kDefaultFile); });
     checker.Check([&] { MetaConfig::Load(root / "meta" / "MetaConfig.json"); });
     checker.Check([&] { MetaHouseSettings::Load(root / MetaHouseSettings::kDefaultFile); });
     checker.Check([&] { ShopService shop(root / "shop" / "Skins.json"); });
@@ -153,6 +158,9 @@ void CheckServiceFiles(Checker& checker) {
         StoreSettings::Load(folder);
         PurchaseConfig::Load(root);
     });
+    checker.Check([&] { StoreReviewSettings::Load(folder); });
+    checker.Check([&] { ComebackNotificationSettings::Load(folder); });
+    checker.Check([&] { CrossPromoConfig::Load(folder); });
 }
 
 std::map<std::string, EnemySettings> CheckEnemies(Checker& checker) {

@@ -51,6 +51,10 @@ TEST(ExecutableTest, AnInstalledGameRunsFromAnotherFolder) {
     EXPECT_TRUE(std::filesystem::exists(prefix.Path() / "share/brimwarden/content/levels/LevelSequence.json"));
     EXPECT_TRUE(std::filesystem::exists(prefix.Path() / "share/applications/brimwarden.desktop"));
     EXPECT_TRUE(std::filesystem::exists(prefix.Path() / "share/icons/hicolor/scalable/apps/brimwarden.svg"));
+    // The desktop hands every brimwarden:// link to the game, as its one argument.
+    const std::string entry = ReadAll(prefix.Path() / "share/applications/brimwarden.desktop");
+    EXPECT_NE(entry.find("\nMimeType=x-scheme-handler/brimwarden;\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nExec=brimwarden %u\n"), std::string::npos) << entry;
 
     const Outcome run = RunIn(elsewhere.Path(), "'" + (prefix.Path() / "bin/brimwarden").string() +
                                                   "' --headless --autoplay --levels 1 --seed 1 --data-dir data");

@@ -1,5 +1,6 @@
 #include "game/progression/comeback/ComebackNotifications.h"
 
+#include "engine/content/ContentRoot.h"
 #include "engine/core/World.h"
 #include "game/common/formatting/TextFormattingExtensions.h"
 #include "game/progression/meta/MetaManager.h"
@@ -22,7 +23,7 @@ std::string WithCoins(std::string text, const std::string& coins) {
 }  // namespace
 
 ComebackNotifications::ComebackNotifications()
-    : _settings(ComebackNotificationSettings::Load(std::filesystem::path(BRIM_CONTENT_DIR) / "Vexaro")) {}
+    : _settings(ComebackNotificationSettings::Load(engine::ContentRoot::Path() / "Vexaro")) {}
 
 void ComebackNotifications::OnApplicationPause(bool paused) {
     if (paused) ScheduleAll();

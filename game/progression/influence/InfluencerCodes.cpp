@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentNode.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/json/SafeJson.h"
 #include "game/services/attribution/Deeplink.h"
 
@@ -62,6 +63,6 @@ InfluencerCodes InfluencerCodes::Load(const std::filesystem::path& file) {
     return Read(engine::ContentNode(document, file.string()));
 }
 
-InfluencerCodes InfluencerCodes::LoadDefault() { return Load(std::filesystem::path(BRIM_CONTENT_DIR) / kDefaultFile); }
+InfluencerCodes InfluencerCodes::LoadDefault() { return Load(engine::ContentRoot::Path() / kDefaultFile); }
 
 }  // namespace game

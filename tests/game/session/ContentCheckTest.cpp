@@ -132,6 +132,20 @@ const SpoiltContent kSpoilt[] = {
      "AttributionTokens.json", "purchaseRevenueToken"},
     {"TruncatedSprites", [](const ContentCopy& c) { c.Truncate("ui/Sprites.json"); }, "Sprites.json", ""},
     {"TruncatedEnvironment", [](const ContentCopy& c) { c.Truncate("environments/Meadow.json"); }, "Meadow.json", ""},
+    {"InfluencerCodeNoLinkCanCarry",
+     [](const ContentCopy& c) {
+         c.Edit("rewards/InfluencerCodes.json", [](Json& j) { j["codes"]["A/B"] = j["codes"]["ABC"]; });
+     },
+     "InfluencerCodes.json", "the code must be"},
+    {"CrossPromoLinkThatIsNoWebAddress",
+     [](const ContentCopy& c) { c.Edit("Vexaro/CrossPromo.json", [](Json& j) { j["cards"][0]["link"] = "file:///etc/passwd"; }); },
+     "CrossPromo.json", "link"},
+    {"NotificationHourPastTheDay",
+     [](const ContentCopy& c) { c.Edit("Vexaro/Notifications.json", [](Json& j) { j["dailyReward"]["hour"] = 24; }); },
+     "Notifications.json", "hour"},
+    {"ReviewPromptBeforeAnyLevel",
+     [](const ContentCopy& c) { c.Edit("Vexaro/StoreReview.json", [](Json& j) { j["firstAfterLevels"] = 0; }); },
+     "StoreReview.json", "firstAfterLevels"},
 };
 
 class SpoiltContentCheck : public ::testing::TestWithParam<SpoiltContent> {};
