@@ -1,81 +1,65 @@
-#include "engine/core/World.h"
-#include "game/base/GameState.h"
-#include "game/core/GameStateManager.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/influence/InfluenceRewardManager.h"
 #include "game/services/vexaro/VexaroContext.h"
-#include "game/session/GameSession.h"
-#include "game/ui/ScreenQuery.h"
 #include "game/ui/screens/InfluenceRewardPopup.h"
-#include "tests/engine/content/TempContentFolder.h"
+#include "tests/support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 namespace {
 
-// One headless game on a data folder, opened with a link, run until its main menu is up.
-class LinkedGame {
+// The game opened with a link, in the main menu of its first level, the link checked.
+class LinkedGame : public testing_game::HeadlessGame {
 public:
-    LinkedGame(const std::filesystem::path& dataDir, const std::string& link) {
-        SessionOptions options;
-        options.headless = true;
-        options.dataDir = dataDir;
-        options.deeplink = link;
-        _session = std::make_unique<GameSession>(options);
-        _session->Boot();
-        for (int frame = 0; frame < 3600 && !InMainMenu(); ++frame) _session->Step();
-        // The link is checked right after the first load; the popup opens on the next frames.
-        for (int frame = 0; frame < 30; ++frame) _session->Step();
+    explicit LinkedGame(const std::string& link)
+        : HeadlessGame([link](SessionOptions& options) { options.deeplink = link; }) {
+        Start();
     }
 
-    bool InMainMenu() {
-        auto* state = _session->GetWorld().FindFirstOfType<GameStateManager>(true);
-        return state && state->CurrentGameState() == GameState::MainMenu;
+    void Start() {
+        BootToFirstLevel();
+        // The link is checked right after the first load; the popup opens on the next frames.
+        Run(0.5);
     }
-    GameSaveManager& Saves() { return *_session->GetWorld().FindFirstOfType<GameSaveManager>(true); }
-    InfluenceRewardManager& Manager() { return *_session->GetWorld().FindFirstOfType<InfluenceRewardManager>(true); }
-    InfluenceRewardPopup& Popup() { return *_session->GetWorld().FindFirstOfType<InfluenceRewardPopup>(true); }
+    bool InMainMenu() { return StateIs(GameState::MainMenu); }
+    GameSaveManager& Saves() { return Find<GameSaveManager>(); }
+    InfluenceRewardManager& Manager() { return Find<InfluenceRewardManager>(); }
+    InfluenceRewardPopup& Popup() { return Find<InfluenceRewardPopup>(); }
     double Coins() { return Saves().GetCurrency(CurrencyType::Soft); }
     double Blocks() { return Saves().GetCurrency(CurrencyType::Hard); }
     size_t LinksRecorded() { return VexaroContext::Current()->Recorder("attribution").EventsNamed("deeplink").size(); }
-
-private:
-    std::unique_ptr<GameSession> _session;
 };
 
 TEST(InfluenceRewardTest, ACodePaysOnceAcrossRestartsAndEachCodeOnItsOwn) {
-    testing_support::TempContentFolder data;
-    {
-        LinkedGame game(data.Path(), "brimwarden://reward?code=ABC");
-        ASSERT_TRUE(game.InMainMenu());
-        EXPECT_EQ(game.LinksRecorded(), 1u) << "the link goes to the attribution SDK";
-        EXPECT_EQ(game.Coins(), 1000.0);
-        EXPECT_TRUE(game.Popup().Opened());
-        EXPECT_EQ(game.Popup().ShownText(), "Code ABC\n+1K coins");
-        EXPECT_EQ(game.Manager().CheckAttributionDeeplink(), InfluenceRewardManager::Outcome::NoLink)
-            << "the launch link is checked once per run";
-        EXPECT_EQ(game.Manager().Check("brimwarden://reward?code=ABC"), InfluenceRewardManager::Outcome::AlreadyPaid);
-        EXPECT_EQ(game.Coins(), 1000.0);
-    }
-    {
-        LinkedGame again(data.Path(), "brimwarden://reward?code=ABC");
-        EXPECT_EQ(again.Coins(), 1000.0) << "the same code after a restart pays nothing";
-        EXPECT_FALSE(again.Popup().Opened());
-        EXPECT_EQ(again.Saves().Data().RedeemedCodes, std::vector<std::string>{"ABC"});
-        // A new game on the same install keeps the codes it paid.
-        again.Saves().Reset();
-        EXPECT_EQ(again.Manager().Check("brimwarden://reward?code=ABC"), InfluenceRewardManager::Outcome::AlreadyPaid);
-    }
-    {
-        LinkedGame other(data.Path(), "brimwarden://reward?code=KNIGHT25");
-        EXPECT_EQ(other.Coins(), 2500.0);
-        EXPECT_EQ(other.Blocks(), 100.0);
-        EXPECT_EQ(other.Popup().ShownText(), "Code KNIGHT25\n+2.5K coins\n+100 blocks");
-    }
+    LinkedGame game("brimwarden://reward?code=ABC");
+    ASSERT_TRUE(game.InMainMenu());
+    EXPECT_EQ(game.LinksRecorded(), 1u) << "the link goes to the attribution SDK";
+    EXPECT_EQ(game.Coins(), 1000.0);
+    EXPECT_TRUE(game.Popup().Opened());
+    EXPECT_EQ(game.Popup().ShownText(), "Code ABC\n+1K coins");
+    EXPECT_EQ(game.Manager().CheckAttributionDeeplink(), InfluenceRewardManager::Outcome::NoLink)
+        << "the launch link is checked once per run";
+    EXPECT_EQ(game.Manager().Check("brimwarden://reward?code=ABC"), InfluenceRewardManager::Outcome::AlreadyPaid);
+    EXPECT_EQ(game.Coins(), 1000.0);
+
+    // The same link at the next start.
+    game.Shutdown();
+    game.Start();
+    EXPECT_EQ(game.Coins(), 1000.0) << "the same code after a restart pays nothing";
+    EXPECT_FALSE(game.Popup().Opened());
+    EXPECT_EQ(game.Saves().Data().RedeemedCodes, std::vector<std::string>{"ABC"});
+    // A new game on the same install keeps the codes it paid.
+    game.Saves().Reset();
+    EXPECT_EQ(game.Manager().Check("brimwarden://reward?code=ABC"), InfluenceRewardManager::Outcome::AlreadyPaid);
+
+    EXPECT_EQ(game.Manager().Check("brimwarden://reward?code=KNIGHT25"), InfluenceRewardManager::Outcome::Paid);
+    EXPECT_EQ(game.Coins(), 2500.0);
+    EXPECT_EQ(game.Blocks(), 100.0);
+    EXPECT_EQ(game.Popup().ShownText(), "Code KNIGHT25\n+2.5K coins\n+100 blocks");
 }
 
 struct Ignored {
@@ -102,8 +86,7 @@ TEST(InfluenceRewardTest, UnknownAndMalformedLinksPayNothing) {
         {"file:///tmp/x?code=ABC", Outcome::Malformed},
         {"brimwarden://reward?code=" + std::string(5000, 'A'), Outcome::Malformed},
     };
-    testing_support::TempContentFolder data;
-    LinkedGame game(data.Path(), "brimwarden://reward?code=%00ABC");
+    LinkedGame game("brimwarden://reward?code=%00ABC");
     ASSERT_TRUE(game.InMainMenu()) << "a bad launch link does not stop the game";
     EXPECT_FALSE(game.Popup().Opened());
     for (const Ignored& row : table) {
