@@ -16,7 +16,7 @@ FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: play test bench balance fuzz install purchase-stress deps release test-build clean
+.PHONY: play test bench balance fuzz install purchase-stress save-stress deps release test-build clean
 
 deps:
 	@bash tools/install-packages.sh
@@ -64,6 +64,10 @@ clean:
 # 10,000 seeded purchase sessions, each killed at a random moment and restarted on its folder.
 purchase-stress: test-build
 	BRIM_PURCHASE_SEQUENCES=10000 $(TEST)/tests/game/services/purchase/test_game_purchase --gtest_filter='PurchaseCrashTest.*'
+
+# 2,000 kills of a process that saves without pause; after each the save file must be whole.
+save-stress: test-build
+	BRIM_SAVE_KILLS=2000 $(TEST)/tests/game/persistence/test_game_persistence --gtest_filter='SaveCrashTest.*'
 
 SEEDS ?= 16
 LEVELS ?= 40

@@ -23,7 +23,6 @@
 #include "game/ui/overlays/AdOverlay.h"
 #include "game/ui/overlays/ConsentDialogView.h"
 #include "game/ui/overlays/NoticeToast.h"
-#include "game/ui/SaveFailureNotice.h"
 
 #include <fmt/format.h>
 
@@ -109,7 +108,8 @@ void GameSession::Boot() {
     StartServices();
     GameBootstrap::Start(*_world, _templates);
     if (_options.autoplay) AutoplayBot::Create(*_world);
-    SaveFailureNotice::Build(_world->PersistentScene());
+    // Every run has the notice, so a failed save is told (and logged) with or without player screens.
+    NoticeToast::Build(_world->PersistentScene());
     if (auto* saveManager = _world->FindFirstOfType<GameSaveManager>(true)) _startOverallLevel = saveManager->OverallLevel();
     if (_options.playerScreens) BuildPlayerScreens();
     if (_window) WireWindow();
@@ -125,11 +125,10 @@ void GameSession::Boot() {
 }
 
 void GameSession::BuildPlayerScreens() {
-    // The player sees and answers the consent dialog and the ads; a message says when no video came.
+    // The player sees and answers the consent dialog and the ads (the notice says when no video came).
     engine::Scene& persistent = _world->PersistentScene();
     ConsentDialogView::Build(persistent);
     AdOverlay::Build(persistent);
-    NoticeToast::Build(persistent);
 }
 
 void GameSession::StartServices() {

@@ -1,8 +1,11 @@
 #include "game/ui/overlays/NoticeToast.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycaster.h"
+#include "game/persistence/GameSaveManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/ui/framework/UiFactory.h"
 #include "game/ui/framework/UiStyle.h"
@@ -36,15 +39,29 @@ void NoticeToast::OnStart() {
     }
 }
 
-void NoticeToast::Show(std::string_view term) {
-    if (engine::Text* text = _text.Get()) text->Value = UiFactory::Translate(GetWorld(), term);
-    if (engine::Entity* panel = _panel.Get()) panel->SetActive(true);
-    StopAllSequences();
-    StartSequence(HideLater());
+void NoticeToast::OnFrame() {
+    if (!_saveManager) _saveManager = GetWorld().FindFirstOfType<GameSaveManager>(true);
+    GameSaveManager* saveManager = _saveManager.Get();
+    if (!saveManager) return;
+    if (auto reason = saveManager->TakeFailureToTell()) OnSaveFailed(*reason);
 }
 
-engine::Sequence NoticeToast::HideLater() {
-    co_await engine::WaitRealtime(kShowSeconds);
+void NoticeToast::OnSaveFailed(const std::string& reason) {
+    engine::Log::Warning("told the player that progress can't be saved: {}", reason);
+    ShowText(UiFactory::Translate(GetWorld(), kSaveFailureTerm) + ": " + reason, kSaveFailureSeconds);
+}
+
+void NoticeToast::Show(std::string_view term) { ShowText(UiFactory::Translate(GetWorld(), term), kShowSeconds); }
+
+void NoticeToast::ShowText(std::string text, double seconds) {
+    if (engine::Text* label = _text.Get()) label->Value = std::move(text);
+    if (engine::Entity* panel = _panel.Get()) panel->SetActive(true);
+    StopAllSequences();
+    StartSequence(HideLater(seconds));
+}
+
+engine::Sequence NoticeToast::HideLater(double seconds) {
+    co_await engine::WaitRealtime(seconds);
     if (engine::Entity* panel = _panel.Get()) panel->SetActive(false);
 }
 

@@ -9,7 +9,7 @@ class Scene;
 
 namespace game {
 
-class UiStyle;
+struct UiStyle;
 
 // The root of an overlay drawn over every screen: its own canvas on the 1080 x 1920 reference with
 // an input receiver, at the given sort order.

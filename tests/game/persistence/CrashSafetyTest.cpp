@@ -3,6 +3,8 @@
 #include "tests/game/persistence/SaveFolderFixture.h"
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -47,14 +49,24 @@ int ReadReports(int fd, int lastReported, bool blockForFirst) {
     return lastReported;
 }
 
+// How many times to kill the writer: 200 in the suite, and as many as BRIM_SAVE_KILLS asks for
+// (`make save-stress` kills it 2,000 times).
+int KillCount() {
+    const char* text = std::getenv("BRIM_SAVE_KILLS");
+    const int count = text ? std::atoi(text) : 0;
+    return count > 0 ? count : 200;
+}
+
 using SaveCrashTest = SaveFolderFixture;
 
 TEST_F(SaveCrashTest, KilledWriterLeavesTheLastCompletedSaveOrANewerOne) {
-    constexpr int kKills = 200;
+    const int kills = KillCount();
     engine::Random random(20261229);
     int lastReturned = -1;
     int nextCounter = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    int killsInFirstSave = 0;
+    int newerThanReported = 0;
+    for (int kill = 0; kill < kills; ++kill) {
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
         const pid_t writer = ::fork();
@@ -68,6 +80,8 @@ TEST_F(SaveCrashTest, KilledWriterLeavesTheLastCompletedSaveOrANewerOne) {
         if (random.Chance(0.8f)) {
             lastReturned = ReadReports(pipeFds[0], lastReturned, true);
             ::usleep(static_cast<useconds_t>(random.Range(0, 3000)));
+        } else {
+            ++killsInFirstSave;
         }
         ::kill(writer, SIGKILL);
         int status = 0;
@@ -82,12 +96,17 @@ TEST_F(SaveCrashTest, KilledWriterLeavesTheLastCompletedSaveOrANewerOne) {
         ASSERT_NO_THROW(loaded = SerializationManager::GameSaveDataFromJson(text))
             << "after kill " << kill << " the file is not a whole save: " << text.substr(0, 120);
         ASSERT_GE(loaded.OverallLevel, lastReturned) << "after kill " << kill;
+        // A save that reached the disk but was killed before it could report back.
+        if (loaded.OverallLevel > lastReturned) ++newerThanReported;
         GameSaveData expected = RecordOfAPlayedGame();
         expected.OverallLevel = loaded.OverallLevel;
         ASSERT_EQ(loaded, expected);
         nextCounter = std::max(loaded.OverallLevel, lastReturned) + 1;
     }
     EXPECT_GE(lastReturned, 0);
+    std::printf("%d kills (%d without waiting for a save): about %d saves, the file whole after every kill, "
+                "%d times one save newer than the last reported\n",
+                kills, killsInFirstSave, lastReturned + 1, newerThanReported);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ namespace {
 
 // The overall level indices of the shipped levels with try-a-skin pickups.
 constexpr int kLevelWithWeaponToTry = 4;  // Level_02
-constexpr int kLevelWithBodyToTry = 6;  // Level_04
 constexpr int kLaterLevelWithWeaponToTry = 9;  // Level_07
 constexpr int kLaterLevelWithBodyToTry = 12;  // Level_10
 

@@ -1,6 +1,6 @@
 #include "game/session/GameSession.h"
 #include "game/persistence/GameSaveManager.h"
-#include "game/ui/SaveFailureNotice.h"
+#include "game/ui/overlays/NoticeToast.h"
 #include "tests/engine/prefs/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-TEST(SaveFailureNoticeTest, TheFirstFailedSaveOfASessionIsToldOnceForAFewSeconds) {
+TEST(NoticeToastTest, TheFirstFailedSaveOfASessionIsToldOnceForAFewSeconds) {
     testing_support::TemporaryFolder folder;
     // A folder where the save file is written first: no save can get through.
     std::filesystem::create_directories(folder.Path() / "SaveData.json.tmp" / "inside");
@@ -17,24 +17,24 @@ TEST(SaveFailureNoticeTest, TheFirstFailedSaveOfASessionIsToldOnceForAFewSeconds
     GameSession session(options);
     session.Boot();
     auto* saveManager = session.GetWorld().FindFirstOfType<GameSaveManager>(true);
-    auto* notice = session.GetWorld().FindFirstOfType<SaveFailureNotice>(true);
+    auto* notice = session.GetWorld().FindFirstOfType<NoticeToast>(true);
     ASSERT_NE(saveManager, nullptr);
     ASSERT_NE(notice, nullptr);
     for (int frame = 0; frame < 120; ++frame) session.Step();
-    EXPECT_FALSE(notice->IsShown());
+    EXPECT_FALSE(notice->IsShowing());
 
     saveManager->AddCurrency(CurrencyType::Soft, 5);
     for (int frame = 0; frame < 3; ++frame) session.Step();
-    ASSERT_TRUE(notice->IsShown());
+    ASSERT_TRUE(notice->IsShowing());
     EXPECT_EQ(notice->Message().rfind("Progress can't be saved: ", 0), 0u) << notice->Message();
     EXPECT_NE(notice->Message().find("SaveData.json.tmp"), std::string::npos) << notice->Message();
 
-    for (int frame = 0; frame < 60 * SaveFailureNotice::kShownSeconds + 2; ++frame) session.Step();
-    EXPECT_FALSE(notice->IsShown());
+    for (int frame = 0; frame < 60 * NoticeToast::kSaveFailureSeconds + 2; ++frame) session.Step();
+    EXPECT_FALSE(notice->IsShowing());
     saveManager->AddCurrency(CurrencyType::Soft, 5);
     for (int frame = 0; frame < 150; ++frame) {
         session.Step();
-        ASSERT_FALSE(notice->IsShown()) << "told once per session";
+        ASSERT_FALSE(notice->IsShowing()) << "told once per session";
     }
     EXPECT_TRUE(saveManager->HasUnsavedChanges()) << "and still retried";
 }
