@@ -122,11 +122,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, Command
     bool help = false, version = false;
     RawArguments raw;
     std::string dataDir, contentDir, checkContentDir;
-    cli.add_flag("--help", help, "Print this help and exit")->disable_flag_override();
-    cli.add_flag("--version", version, "Print the version and exit")->disable_flag_override();
-    cli.add_flag("--headless", out.session.headless, "No window: null renderer and audio, simulated clock")
-        ->disable_flag_override();
-    cli.add_flag("--autoplay", out.session.autoplay, "The built-in bot plays")->disable_flag_override();
+    // A flag takes no value and, like every option, comes once.
+    const auto flag = [&cli](const char* name, bool& value, const char* description) {
+        cli.add_flag(name, value, description)
+            ->disable_flag_override()
+            ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    };
+    flag("--help", help, "Print this help and exit");
+    flag("--version", version, "Print the version and exit");
+    flag("--headless", out.session.headless, "No window: null renderer and audio, simulated clock");
+    flag("--autoplay", out.session.autoplay, "The built-in bot plays");
     cli.add_option("--levels", raw.levels, "Stop after N completed levels")->type_name("N");
     cli.add_option("--seconds", raw.seconds, "Stop after S seconds of the game's clock (real time in a window)")
         ->type_name("S");

@@ -68,13 +68,28 @@ bool Log::ParseLevel(std::string_view text, LogLevel& level) {
 
 void Log::OpenFile(const std::filesystem::path& path, size_t maxBytes, size_t keptFiles) {
     std::shared_ptr<spdlog::logger> file;
-    try {
-        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path.string(), maxBytes, keptFiles);
-        file = std::make_shared<spdlog::logger>("file", std::move(sink));
-    } catch (const spdlog::spdlog_ex& failure) {
-        std::fprintf(stderr, "[warning] cannot open the log file %s: %s\n", path.c_str(), failure.what());
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::status(path, ignored);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        // Opened to append, a pipe would hold the start until something read it.
+        std::fprintf(stderr, "[warning] the log file %s is not a regular file: logging to the console only\n",
+                     path.c_str());
+    } else {
+        try {
+            auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path.string(), maxBytes, keptFiles);
+            file = std::make_shared<spdlog::logger>("file", std::move(sink));
+        } catch (const spdlog::spdlog_ex& failure) {
+            std::fprintf(stderr, "[warning] cannot open the log file %s: %s\n", path.c_str(), failure.what());
+        }
     }
     if (file) {
+        // A full disk fails every line: say so once, not every second of the run.
+        file->set_error_handler([told = std::make_shared<std::once_flag>()](const std::string& failure) {
+            std::call_once(*told, [&failure] {
+                std::fprintf(stderr, "[warning] the log file cannot be written (%s); later failures are not told\n",
+                             failure.c_str());
+            });
+        });
         // Levels are filtered before a line gets here; every line reaches the disk at once, so a
         // killed run keeps its last words.
         file->set_level(spdlog::level::trace);

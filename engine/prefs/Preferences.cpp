@@ -5,12 +5,11 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/prefs/RegularFile.h"
 
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace engine {
 
@@ -33,21 +32,20 @@ Preferences::~Preferences() {
 }
 
 void Preferences::Load() {
-    std::error_code missing;
-    if (!std::filesystem::exists(_file, missing)) return;
-    std::ifstream input(_file, std::ios::binary);
-    std::ostringstream text;
-    if (input) text << input.rdbuf();
-    if (!input || input.bad()) {
+    std::string text;
+    std::string reason;
+    const RegularFile::Read read = RegularFile::ReadAll(_file, kMaxFileBytes, text, reason);
+    if (read == RegularFile::Read::Missing) return;
+    if (read == RegularFile::Read::Failed) {
         // Left in place, the file would be replaced by the next save.
-        AtomicFile::KeepAside(_file, "cannot read the file");
+        AtomicFile::KeepAside(_file, reason);
         return;
     }
-    if (text.str().empty()) return;
+    if (text.empty()) return;
 
     nlohmann::json parsed;
     std::string error;
-    if (!ParseJsonSafe(text.str(), parsed, error)) {
+    if (!ParseJsonSafe(text, parsed, error)) {
         AtomicFile::KeepAside(_file, error);
         return;
     }

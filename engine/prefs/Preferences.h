@@ -2,6 +2,7 @@
 
 #include "engine/core/WorldSystem.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -16,11 +17,14 @@ namespace engine {
 //
 // Added to the world as a system it finds those moments itself; without a world, call Tick().
 // A value read with another type than it was stored with reads as the default. A file that cannot
-// be parsed is kept aside and the preferences start empty.
+// be parsed, is not a regular file or is larger than kMaxFileBytes is kept aside and the preferences
+// start empty.
 class Preferences : public WorldSystem {
 public:
     static constexpr const char* kFileName = "prefs.json";
     static constexpr double kAutoSaveIntervalSeconds = 1.0;
+    // A few hundred values take a few kilobytes: a file far larger is not one the game wrote.
+    static constexpr uintmax_t kMaxFileBytes = 1024 * 1024;
 
     // Reads prefs.json in the data folder.
     Preferences();

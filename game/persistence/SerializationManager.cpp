@@ -4,17 +4,12 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/prefs/RegularFile.h"
 #include "game/persistence/JsonRecordReader.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <optional>
 
 namespace game {
@@ -101,58 +96,13 @@ void ReadSkinList(const JsonRecordReader& reader, std::string_view key, std::vec
     });
 }
 
-enum class FileRead { Missing, Read, Failed };
-
-// Opens nothing but a regular file: a folder, a pipe or a device in the file's place is a failure
-// (opening a pipe would wait for a writer forever).
-FileRead ReadWholeFile(const std::filesystem::path& path, std::string& text, std::string& reason) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        if (errno == ENOENT) return FileRead::Missing;
-        reason = std::strerror(errno);
-        return FileRead::Failed;
-    }
-    struct stat info {};
-    FileRead result = FileRead::Read;
-    if (::fstat(fd, &info) != 0) {
-        reason = std::strerror(errno);
-        result = FileRead::Failed;
-    } else if (!S_ISREG(info.st_mode)) {
-        reason = "not a regular file";
-        result = FileRead::Failed;
-    } else if (static_cast<uintmax_t>(info.st_size) > kMaxRecordBytes) {
-        reason = fmt::format("{} bytes, more than a save can hold", info.st_size);
-        result = FileRead::Failed;
-    }
-    std::string contents;
-    char buffer[65536];
-    while (result == FileRead::Read) {
-        const ssize_t got = ::read(fd, buffer, sizeof(buffer));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            reason = std::strerror(errno);
-            result = FileRead::Failed;
-        } else if (got == 0) {
-            break;
-        } else if (contents.size() + static_cast<size_t>(got) > kMaxRecordBytes) {
-            reason = "more bytes than a save can hold";
-            result = FileRead::Failed;
-        } else {
-            contents.append(buffer, static_cast<size_t>(got));
-        }
-    }
-    ::close(fd);
-    if (result == FileRead::Read) text = std::move(contents);
-    return result;
-}
-
 template <typename Record>
 Record LoadRecord(const std::filesystem::path& path, Record (*parse)(std::string_view)) {
     std::string text;
     std::string reason;
-    const FileRead read = ReadWholeFile(path, text, reason);
-    if (read == FileRead::Missing) return Record{};
-    if (read == FileRead::Read) {
+    const engine::RegularFile::Read read = engine::RegularFile::ReadAll(path, kMaxRecordBytes, text, reason);
+    if (read == engine::RegularFile::Read::Missing) return Record{};
+    if (read == engine::RegularFile::Read::Done) {
         // The game never writes an empty record: an empty file is a lost one, not a new game.
         if (text.empty()) reason = "the file is empty";
         else {
@@ -284,7 +234,9 @@ SettingsSaveData SerializationManager::LoadSettingsData() {
 std::string SerializationManager::GetByteStringFromSaveFile(const std::filesystem::path& filePath) {
     std::string text;
     std::string reason;
-    return ReadWholeFile(filePath, text, reason) == FileRead::Read ? text : std::string();
+    return engine::RegularFile::ReadAll(filePath, kMaxRecordBytes, text, reason) == engine::RegularFile::Read::Done
+               ? text
+               : std::string();
 }
 
 }  // namespace game

@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--screenshot-at", "1 "}, "--screenshot-at"},
         // Missing, repeated, unknown and stray arguments.
         Refused{{"--levels"}, "--levels"}, Refused{{"--levels", "1", "--levels", "2"}, "--levels"},
+        Refused{{"--headless", "--headless"}, "--headless"},
+        Refused{{"--autoplay", "--seconds", "1", "--autoplay"}, "--autoplay"},
         Refused{{"--speed", "3"}, "--speed"}, Refused{{"extra"}, "extra"},
         Refused{{"--headless=false"}, "headless"}, Refused{{"--data-dir", ""}, "--data-dir"},
         Refused{{"--log-level", "verbose"}, "--log-level"},

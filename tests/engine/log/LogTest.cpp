@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,6 +62,31 @@ TEST(LogTest, ACaptureTakesOnlyItsOwnThreadsLines) {
     const std::string written = testing_support::ReadText(file);
     EXPECT_EQ(written.find("outer"), std::string::npos) << written;
     EXPECT_NE(written.find("another thread"), std::string::npos) << written;
+}
+
+// Opened to append, a pipe would hold the start until something read it; a folder takes no lines.
+TEST(LogTest, SomethingElseThanAFileInTheLogsPlaceIsLeftAloneAndLinesStillGoToTheSinks) {
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    } cases[] = {
+        {"a folder", [](const std::filesystem::path& path) { std::filesystem::create_directories(path); }},
+        {"a pipe", [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+    };
+    for (const auto& bad : cases) {
+        testing_support::TemporaryFolder folder;
+        const auto file = folder.Path() / "game.log";
+        bad.make(file);
+        std::vector<std::string> lines;
+        const int sink = Log::AddSink([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        Log::OpenFile(file, 1000, 2);
+        Log::Warning("after opening");
+        Log::CloseFile();
+        Log::RemoveSink(sink);
+        EXPECT_EQ(lines, std::vector<std::string>{"after opening"}) << bad.what;
+        EXPECT_FALSE(std::filesystem::is_regular_file(file)) << bad.what;
+        EXPECT_EQ(folder.FilesStartingWith("game"), std::vector<std::string>{"game.log"}) << bad.what;
+    }
 }
 
 }  // namespace

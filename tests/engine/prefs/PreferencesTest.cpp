@@ -6,6 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
+#include <functional>
+
 namespace engine {
 namespace {
 
@@ -102,6 +106,34 @@ TEST_F(PreferencesTest, UnparsableFileIsKeptAsideAndDefaultsUsed) {
         EXPECT_EQ(ReadText(folder.Path() / kept[0]), text);
         EXPECT_TRUE(log.Contains(LogLevel::Warning, kept[0]));
         std::filesystem::remove(folder.Path() / kept[0]);
+    }
+}
+
+// A pipe in the file's place would stop the start forever if it were opened to be read.
+TEST_F(PreferencesTest, SomethingElseThanAFileOfUsableSizeIsKeptAsideNotWaitedOn) {
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    } cases[] = {
+        {"a folder", [](const std::filesystem::path& path) { std::filesystem::create_directories(path / "inside"); }},
+        {"a pipe", [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"more than it may hold",
+         [](const std::filesystem::path& path) {
+             WriteText(path, "{\"a\":\"" + std::string(Preferences::kMaxFileBytes, 'x') + "\"}");
+         }},
+    };
+    for (const auto& bad : cases) {
+        LogRecorder log;
+        bad.make(File());
+        Preferences prefs(File());
+        EXPECT_FALSE(prefs.HasKey("a")) << bad.what;
+        const auto kept = folder.FilesStartingWith("prefs.json.bad-");
+        ASSERT_EQ(kept.size(), 1u) << bad.what;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, kept[0])) << bad.what;
+        prefs.SetInt("a", 1);
+        EXPECT_TRUE(prefs.Save()) << bad.what << ": the next save writes a file in its place";
+        std::filesystem::remove_all(folder.Path() / kept[0]);
+        std::filesystem::remove(File());
     }
 }
 
