@@ -114,7 +114,7 @@ void GameSession::Boot() {
     if (_options.playerScreens) BuildPlayerScreens();
     if (_window) WireWindow();
     const engine::FrameClock* clock = _options.frameClock;
-    if (!clock && _window) {
+    if (!clock && _window && !BotPictureRun()) {
         _steadyClock = std::make_unique<engine::SteadyFrameClock>();
         clock = _steadyClock.get();
     }
@@ -168,6 +168,8 @@ bool GameSession::PauseMenuOpen() {
     return _pauseMenu && _pauseMenu->IsOpen();
 }
 
+bool GameSession::BotPictureRun() const { return _options.autoplay && !_options.screenshotPath.empty(); }
+
 bool GameSession::Frozen() { return _world->IsApplicationPaused() || PauseMenuOpen(); }
 
 void GameSession::WireWindow() {
@@ -216,7 +218,11 @@ void GameSession::WindowFrame() {
     _systems->Render().SetViewport(_window->DrawableSize(), _window->PixelScale());
     _systems->Ui().SetScreenSize(glm::vec2(_window->Size()));
     // A paused game keeps drawing and taking presses, but its clock stands still.
-    _pacer->Frame(Frozen());
+    if (_pacer) {
+        _pacer->Frame(Frozen());
+    } else {
+        _world->Tick(Frozen() ? 0.0f : kFrameSeconds);
+    }
     _window->Swap();
     const auto now = std::chrono::steady_clock::now();
     _frameRateDisplay->AddFrameTime(std::chrono::duration<double>(now - _lastFrame).count());

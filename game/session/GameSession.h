@@ -37,7 +37,8 @@ struct SessionOptions {
     // Overrides the ad network's fill rate from content (0: no advertisement ever loads).
     std::optional<double> adFillRate;
     // Drives the frames from this clock as a window does (real time, fixed physics steps, capped
-    // catch-up) instead of the headless 1/60 s a frame. A window without one uses the steady clock.
+    // catch-up) instead of the headless 1/60 s a frame. A window without one uses the steady clock,
+    // but for the bot's picture runs (BotPictureRun).
     const engine::FrameClock* frameClock = nullptr;
     // Draws the services' screens as a window does, also headless (tests): the consent dialog waits
     // for its answer and a full-screen ad for its close button. A window always does.
@@ -96,6 +97,9 @@ private:
     // The game's clock stands still: the application is in the background or the pause menu is open.
     bool Frozen();
     bool PauseMenuOpen();
+    // The bot takes a picture: its window goes by the headless clock (1/60 s a frame) instead of
+    // the wall clock, so the picture of second S shows the same moment on any machine, loaded or not.
+    bool BotPictureRun() const;
     // A full-screen ad is up: the keys do not reach the game under it.
     bool AdShowing() const;
 

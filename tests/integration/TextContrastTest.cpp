@@ -6,6 +6,7 @@
 #include "game/core/GameStateManager.h"
 #include "game/session/GameSession.h"
 #include "tests/engine/content/TempContentFolder.h"
+#include "tests/engine/render/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,10 @@
 
 namespace game {
 namespace {
+
+// The program draws on a virtual display of its own at phone size.
+[[maybe_unused]] ::testing::Environment* const kPhoneDisplay =
+    ::testing::AddGlobalTestEnvironment(new testing_support::VirtualDisplayEnvironment("540x960x24"));
 
 // Relative luminance of an sRGB colour (0..1 channels), as the contrast ratio of text legibility uses it.
 double Luminance(const glm::dvec3& colour) {

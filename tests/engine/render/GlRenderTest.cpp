@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/window/Window.h"
 #include "tests/engine/render/TestWindow.h"
+#include "tests/engine/render/VirtualDisplay.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -24,6 +25,13 @@
 
 namespace engine {
 namespace {
+
+// BRIM_VIRTUAL_DISPLAY=WIDTHxHEIGHTxDEPTH: the program draws on a virtual display of its own.
+[[maybe_unused]] ::testing::Environment* const kVirtualDisplay =
+    std::getenv("BRIM_VIRTUAL_DISPLAY")
+        ? ::testing::AddGlobalTestEnvironment(
+              new testing_support::VirtualDisplayEnvironment(std::getenv("BRIM_VIRTUAL_DISPLAY")))
+        : nullptr;
 
 constexpr int kWidth = 270;
 constexpr int kHeight = 480;
@@ -87,7 +95,7 @@ class GlRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = SharedTestWindow(kWidth, kHeight);
-        if (!window) GTEST_SKIP() << "no display or GL context here (run under xvfb-run or SDL_VIDEODRIVER=offscreen)";
+        if (!window) GTEST_SKIP() << "no display or GL context here (set BRIM_VIRTUAL_DISPLAY or SDL_VIDEODRIVER=offscreen)";
         backend = GlRenderBackend::Create(&Window::GetProcAddress);
         if (!backend) GTEST_SKIP() << "the GL context lacks what the renderer needs";
         system = std::make_unique<RenderSystem>(*backend);

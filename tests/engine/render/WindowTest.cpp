@@ -14,7 +14,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = SharedTestWindow(270, 480);
-        if (!window) GTEST_SKIP() << "no display here (run under xvfb-run or SDL_VIDEODRIVER=offscreen)";
+        if (!window) GTEST_SKIP() << "no display here (set BRIM_VIRTUAL_DISPLAY or SDL_VIDEODRIVER=offscreen)";
         window->PumpEvents();
         window->SetPointerHandler([this](PointerEvent event) { pointers.push_back(event); });
         window->SetKeyHandler([this](KeyEvent event) { keys.push_back(event); });
