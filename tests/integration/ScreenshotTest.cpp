@@ -70,8 +70,12 @@ TEST(ScreenshotTest, TwoMomentsOfPlayAreNeitherBlankNorEqualAndAMomentLooksTheSa
         testing_support::VirtualDisplay first("1280x1024x24"), second("1280x1024x24");
         ASSERT_TRUE(first.Ready() && second.Ready()) << "Xvfb did not start";
         ASSERT_NE(first.Name(), second.Name());
-        const std::string both = "(" + ShotCommand(first, 4.0, early) + ") & first=$!; " +
-                                 ShotCommand(second, 4.0, again) + "; second=$?; wait $first && [ $second = 0 ]";
+        // (Appended piece by piece: g++ 12 at -O3 sees an overlap in "(" + a temporary that is not there.)
+        std::string both = "(";
+        both += ShotCommand(first, 4.0, early);
+        both += ") & first=$!; ";
+        both += ShotCommand(second, 4.0, again);
+        both += "; second=$?; wait $first && [ $second = 0 ]";
         ASSERT_EQ(std::system(both.c_str()), 0) << "see the logs in " << folder;
         ASSERT_EQ(std::system(ShotCommand(first, 12.0, late).c_str()), 0) << "see " << (folder / "late.log");
     }
