@@ -11,13 +11,32 @@
 
 namespace {
 
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brim-fuzz-prefs-XXXXXX").string();
+// A folder in memory where there is one: every input is written and flushed twice, and a disk's
+// flush would hold each run for milliseconds (tens of runs a second instead of thousands).
+class FuzzFolder {
+public:
+    FuzzFolder() {
+        std::error_code ignored;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ignored)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "brim-fuzz-prefs-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+        _path = pattern;
+    }
+    ~FuzzFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+const std::filesystem::path& Folder() {
+    static const FuzzFolder folder;
+    return folder.Path();
 }
 
 }  // namespace
