@@ -14,6 +14,7 @@
 #include "game/gameplay/rage/RageModeButton.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/meta/MetaManager.h"
+#include "game/progression/quests/QuestSystem.h"
 #include "game/services/ads/sdk/IAdMediationSdk.h"
 #include "game/services/vexaro/VexaroContext.h"
 #include "game/ui/ScreenQuery.h"
@@ -137,6 +138,7 @@ void AutoplayBot::PlayMenu(engine::UiSystem& ui, const ScreenLook& look, double 
     if (PlayMeta(ui, services, now)) return;
     // A popup over the menu (a daily reward, an offer) is answered first.
     if (PassScreens(ui, look, now)) return;
+    if (VisitQuests(ui)) return;
     if (Spend(ui, look, FindServices(), now)) return;
     if (VisitMeta(ui, services)) return;
     if (const std::optional<glm::vec2> point = ScreenQuery::FindPlayAreaPoint(ui)) {
@@ -152,6 +154,15 @@ bool AutoplayBot::VisitMeta(engine::UiSystem& ui, const Services& services) {
     engine::Log::Info("autoplay: pressed MetaButton on MainMenuScreen");
     _pressed.emplace_back("MetaButton");
     _metaPilot.VisitStarted(services.Save->OverallLevel());
+    return true;
+}
+
+bool AutoplayBot::VisitQuests(engine::UiSystem& ui) {
+    if (!_quests) _quests = GetWorld().FindFirstOfType<QuestSystem>(true);
+    if (!_quests || !_quests->HasClaimable()) return false;
+    if (!ScreenQuery::PressButton(ui, "QuestsButton")) return false;
+    engine::Log::Info("autoplay: pressed QuestsButton on MainMenuScreen");
+    _pressed.emplace_back("QuestsButton");
     return true;
 }
 

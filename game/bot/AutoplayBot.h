@@ -26,6 +26,7 @@ class ContentLoader;
 class GameSaveManager;
 class GameStateManager;
 class MetaManager;
+class QuestSystem;
 class MetaScreen;
 class RageModeButton;
 class UIFacade;
@@ -85,6 +86,8 @@ private:
     void PlayMenu(engine::UiSystem& ui, const ScreenLook& look, double now);
     // The meta house: goes there from the menu when it can build, and plays it while it is open.
     bool VisitMeta(engine::UiSystem& ui, const Services& services);
+    // Opens the quest list when a finished quest waits for its claim.
+    bool VisitQuests(engine::UiSystem& ui);
     bool PlayMeta(engine::UiSystem& ui, const Services& services, double now);
     void PlayLevel(engine::UiSystem& ui, const Services& services);
     bool HoldStick(engine::UiSystem& ui, const Services& services);
@@ -117,6 +120,7 @@ private:
     engine::Ref<GameSaveManager> _save;
     engine::Ref<RageModeButton> _rage;
     engine::Ref<MetaManager> _metaManager;
+    engine::Ref<QuestSystem> _quests;
     engine::Ref<MetaScreen> _metaScreen;
     engine::Ref<engine::Entity> _level;
     GameState _state = GameState::LevelLoading;

@@ -7,8 +7,11 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kRewardedButtons{"ReviveButton", "MultiplyButton", "ClaimButton",
-                                                           "FreeKeysButton"};
+constexpr std::array<std::string_view, 5> kRewardedButtons{"ReviveButton", "MultiplyButton", "ClaimButton",
+                                                           "FreeKeysButton", "DailyRewardMultiplyButton"};
+constexpr std::array<std::string_view, 1> kClaimButtons{"DailyRewardClaimButton"};
+// The claim buttons of the quest list are named so, with the quest's place after it.
+constexpr std::string_view kQuestClaimPrefix = "QuestClaimButton";
 constexpr std::array<std::string_view, 6> kPlainButtons{"NextLevelButton", "NoThanksButton", "RejectButton",
                                                         "ChestContinueButton", "ChestRejectButton",
                                                         "ConsentAcceptButton"};
@@ -28,6 +31,7 @@ bool Contains(const std::array<std::string_view, N>& names, std::string_view nam
 
 ScreenPilot::Kind ScreenPilot::KindOf(std::string_view buttonName) {
     if (Contains(kRewardedButtons, buttonName)) return Kind::Rewarded;
+    if (Contains(kClaimButtons, buttonName) || buttonName.starts_with(kQuestClaimPrefix)) return Kind::Claim;
     if (Contains(kPlainButtons, buttonName)) return Kind::Plain;
     for (std::string_view ending : kPlainEndings) {
         if (EndsWith(buttonName, ending)) return Kind::Plain;
@@ -50,11 +54,13 @@ std::optional<std::string> ScreenPilot::Choose(const std::vector<Pressable>& pre
     if (now - _lastPress < kPressInterval) return std::nullopt;
 
     const Pressable* rewarded = nullptr;
+    const Pressable* claim = nullptr;
     const Pressable* plain = nullptr;
     const Pressable* retry = nullptr;
     for (const Pressable& button : pressable) {
         const Kind kind = KindOf(button.Name);
         if (kind == Kind::Plain && !plain) plain = &button;
+        if (kind == Kind::Claim && !claim) claim = &button;
         if (kind != Kind::Rewarded) continue;
         const auto offer = _offers.find(button.Name);
         if (offer == _offers.end()) {
@@ -67,6 +73,7 @@ std::optional<std::string> ScreenPilot::Choose(const std::vector<Pressable>& pre
         }
     }
     if (rewarded) return rewarded->Name;
+    if (claim) return claim->Name;
     if (plain) return plain->Name;
     if (retry) return retry->Name;
     return std::nullopt;

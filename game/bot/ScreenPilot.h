@@ -12,10 +12,11 @@ namespace game {
 // rewarded offer it is given and otherwise goes on: a rewarded offer first (a revive, a multiplied
 // payout, a reward popup's claim); when pressing it brought no video, the plain way on (next
 // level, no thanks, reject, continue, close, accepting the terms). Buttons it does not know (the shop, the rooms, the
-// upgrades, purchases) it leaves alone. Times are real seconds: popups may stop the game's clock.
+// upgrades, purchases) it leaves alone. A claim that pays without a video (the daily reward, a
+// finished quest) comes before the plain way on. Times are real seconds: popups may stop the game's clock.
 class ScreenPilot {
 public:
-    enum class Kind { Rewarded, Plain, Unknown };
+    enum class Kind { Rewarded, Claim, Plain, Unknown };
 
     // Seconds between two presses, so screens can play their animations.
     static constexpr double kPressInterval = 0.5;

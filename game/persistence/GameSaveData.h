@@ -3,6 +3,7 @@
 #include "game/persistence/BaseSaveData.h"
 #include "game/persistence/CurrencyData.h"
 #include "game/persistence/MetaDataSave.h"
+#include "game/persistence/QuestDataSave.h"
 #include "game/persistence/SkinDataSave.h"
 
 #include <string>
@@ -36,6 +37,13 @@ struct GameSaveData : BaseSaveData {
     // The influencer codes already paid, so a link opened again pays nothing. A new game keeps them:
     // a code pays once per install.
     std::vector<std::string> RedeemedCodes;
+    // The local calendar day ("2026-03-07") of the last daily reward claimed; empty before the first.
+    std::string DailyRewardLastClaim;
+    // Days claimed in a row up to that day, 0 to the calendar's length.
+    int DailyRewardStreak = 0;
+    // The day the quests below were drawn for; empty before the first draw.
+    std::string QuestsDay;
+    std::vector<QuestDataSave> Quests;
 
     friend bool operator==(const GameSaveData&, const GameSaveData&) = default;
 };

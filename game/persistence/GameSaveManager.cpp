@@ -349,6 +349,32 @@ void GameSaveManager::SetMetaBuildingState(int metaBuildingID, MetaFurnitureStat
     Save();
 }
 
+void GameSaveManager::SetDailyRewardClaim(const std::string& day, int streak) {
+    _gameSaveData.DailyRewardLastClaim = day;
+    _gameSaveData.DailyRewardStreak = std::max(streak, 0);
+    Save();
+    Flush();
+}
+
+void GameSaveManager::SetQuests(const std::string& day, std::vector<QuestDataSave> quests) {
+    _gameSaveData.QuestsDay = day;
+    _gameSaveData.Quests = std::move(quests);
+    Save();
+}
+
+void GameSaveManager::SetQuestProgress(size_t index, int progress) {
+    if (index >= _gameSaveData.Quests.size()) return;
+    _gameSaveData.Quests[index].Progress = std::max(progress, 0);
+    Save();
+}
+
+void GameSaveManager::SetQuestClaimed(size_t index) {
+    if (index >= _gameSaveData.Quests.size()) return;
+    _gameSaveData.Quests[index].Claimed = true;
+    Save();
+    Flush();
+}
+
 void GameSaveManager::UpdateLevelIndices() {
     const int tutorialCount = _levelManager ? _levelManager->TutorialLevelCount() : 0;
     const int startingCount = _levelManager ? _levelManager->StartingLevelCount() : 0;

@@ -91,6 +91,16 @@ public:
     MetaDataSave GetMetaDataSaveByID(int metaBuildingID) const;
     void SetMetaBuildingState(int metaBuildingID, MetaFurnitureState state);
 
+    // The daily reward claimed on `day` (a local calendar day, "2026-03-07") as day `streak` of its
+    // calendar. Written at once, with whatever the claim paid before it.
+    void SetDailyRewardClaim(const std::string& day, int streak);
+    // The quests drawn for `day`, replacing the earlier day's.
+    void SetQuests(const std::string& day, std::vector<QuestDataSave> quests);
+    // Quest `index` of the day's list; an index past the list changes nothing.
+    void SetQuestProgress(size_t index, int progress);
+    // Written at once, with the reward paid before it.
+    void SetQuestClaimed(size_t index);
+
     void IncreaseLevel();
     void DecreaseLevel();
     // A new game, written at once.

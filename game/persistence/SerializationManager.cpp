@@ -39,6 +39,14 @@ Json ToJsonValue(const MetaDataSave& meta) {
     return json;
 }
 
+Json ToJsonValue(const QuestDataSave& quest) {
+    Json json = Json::object();
+    json["QuestId"] = quest.QuestId;
+    json["Progress"] = quest.Progress;
+    json["Claimed"] = quest.Claimed;
+    return json;
+}
+
 template <typename Entry>
 Json ToJsonArray(const std::vector<Entry>& entries) {
     Json array = Json::array();
@@ -49,9 +57,10 @@ Json ToJsonArray(const std::vector<Entry>& entries) {
 // A record file larger than this is not one the game wrote.
 constexpr uintmax_t kMaxRecordBytes = 1024 * 1024;
 
-constexpr std::array<std::string_view, 12> kGameSaveKeys = {
+constexpr std::array<std::string_view, 16> kGameSaveKeys = {
     "TutorialLevel",  "StartingLevel",   "OverallLevel",  "Currencies",    "KeysForChests",   "WeaponDataSaves",
-    "SkinDataSaves", "CurrentWeaponID", "CurrentSkinID", "MetaDataSaves", "GrantedPurchases", "RedeemedCodes"};
+    "SkinDataSaves", "CurrentWeaponID", "CurrentSkinID", "MetaDataSaves", "GrantedPurchases", "RedeemedCodes",
+    "DailyRewardLastClaim", "DailyRewardStreak", "QuestsDay", "Quests"};
 constexpr std::array<std::string_view, 3> kSettingsKeys = {"SoundEnabled", "MusicEnabled", "VibrationsEnabled"};
 
 // The parsed object of a record's text and the members it does not read. Only text that is not a
@@ -147,6 +156,15 @@ std::string SerializationManager::ToJson(const GameSaveData& data) {
     // Only saves of a player who bought something carry the list.
     if (!data.GrantedPurchases.empty()) json["GrantedPurchases"] = data.GrantedPurchases;
     if (!data.RedeemedCodes.empty()) json["RedeemedCodes"] = data.RedeemedCodes;
+    // The daily reward and quest entries appear once those features were first used.
+    if (!data.DailyRewardLastClaim.empty()) {
+        json["DailyRewardLastClaim"] = data.DailyRewardLastClaim;
+        json["DailyRewardStreak"] = data.DailyRewardStreak;
+    }
+    if (!data.QuestsDay.empty()) {
+        json["QuestsDay"] = data.QuestsDay;
+        json["Quests"] = ToJsonArray(data.Quests);
+    }
     return engine::JsonObjectText::Append(json.dump(), data.UnknownKeys);
 }
 
@@ -189,6 +207,17 @@ GameSaveData SerializationManager::GameSaveDataFromJson(std::string_view text) {
     });
     ReadStrings(json, "GrantedPurchases", data.GrantedPurchases);
     ReadStrings(json, "RedeemedCodes", data.RedeemedCodes);
+    reader.Read("DailyRewardLastClaim", data.DailyRewardLastClaim);
+    reader.Read("DailyRewardStreak", data.DailyRewardStreak, kNonNegative);
+    reader.Read("QuestsDay", data.QuestsDay);
+    reader.ReadObjects("Quests", [&data](const JsonRecordReader& entry, size_t) {
+        QuestDataSave quest;
+        // A quest of no known id is dropped; the day's draw fills its place again.
+        if (!entry.Read("QuestId", quest.QuestId) || quest.QuestId.empty()) return;
+        entry.Read("Progress", quest.Progress, kNonNegative);
+        entry.Read("Claimed", quest.Claimed);
+        data.Quests.push_back(quest);
+    });
     return data;
 }
 

@@ -12,6 +12,7 @@
 #include "game/core/GameStateManager.h"
 #include "game/debug/FrameRateDisplay.h"
 #include "game/persistence/GameSaveManager.h"
+#include "game/progression/quests/QuestSystem.h"
 #include "game/services/milestones/ImpressionAchivements.h"
 #include "game/services/milestones/PlaytimeAchivements.h"
 #include "game/services/vexaro/ConsentDialog.h"
@@ -209,6 +210,7 @@ void GameSession::WireWindow() {
             if (auto* pauseMenu = _world->FindFirstOfType<PauseMenu>(true); pauseMenu && !AdShowing()) pauseMenu->Toggle();
         }
         if (key.Name == "F3") _frameRateDisplay->Toggle();
+        if (key.Name == "F4") QuestSystem::RaiseAllCounters();
     });
     _lastFrame = std::chrono::steady_clock::now();
 }

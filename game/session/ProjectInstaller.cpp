@@ -4,6 +4,7 @@
 #include "game/core/LevelManager.h"
 #include "game/persistence/GameSaveManager.h"
 #include "game/persistence/SettingsSaveManager.h"
+#include "game/progression/rewards/GameCalendar.h"
 #include "game/progression/shop/ShopService.h"
 #include "game/services/purchase/InAppPurchaseService.h"
 #include "game/services/purchase/PurchaseController.h"
@@ -32,6 +33,7 @@ void ProjectInstaller::Install(engine::World& world, const engine::Templates& te
         BindNew<LevelManager>(world, templates, "Services/LevelManager");
         BindNew<GameSaveManager>(world, templates, "Services/GameSaveManager");
         BindNew<SettingsSaveManager>(world, templates, "Services/SettingsSaveManager");
+        world.ProjectContainer().Bind<GameCalendar>(scene.CreateEntity("GameCalendar").AddComponent<GameCalendar>());
         ContentLoader& contentLoader = scene.CreateEntity("ContentLoader").AddComponent<ContentLoader>();
         contentLoader.SetContent(templates, [&templates](engine::Scene& gameScene) {
             GameSceneInstaller::Install(gameScene, templates);

@@ -25,6 +25,7 @@
 #include "game/ui/screens/MainMenuScreen.h"
 #include "game/ui/screens/MetaScreen.h"
 #include "game/ui/screens/NoADSPopup.h"
+#include "game/ui/screens/QuestsScreen.h"
 #include "game/ui/screens/ShopSkinScreen.h"
 #include "game/ui/screens/StoreReviewPopup.h"
 #include "game/ui/screens/TutorialCanvas.h"
@@ -67,6 +68,7 @@ void UIFacade::OnCreated() {
     Find(scene, _levelCompleteScreen);
     Find(scene, _chestMiniGameScreen);
     Find(scene, _dailyRewardScreen);
+    Find(scene, _questsScreen);
     Find(scene, _constantScreen);
     Find(scene, _influenceRewardPopup);
     Find(scene, _storeReviewPopup);
@@ -103,6 +105,21 @@ void UIFacade::OpenInfluenceRewardPopup(const std::string& code, const std::vect
 
 void UIFacade::OpenStoreReviewPopup() {
     With(_storeReviewPopup, [](StoreReviewPopup& popup) { popup.Open(); });
+}
+
+void UIFacade::OpenDailyRewardScreen() {
+    // A level load's reset may have left the screen closing: it opens all the same.
+    With(_dailyRewardScreen, [](DailyRewardScreen& screen) { screen.OpenForced(); });
+    SendOpeningEvent("DailyRewardOpening");
+}
+
+void UIFacade::CloseDailyRewardScreen() {
+    With(_dailyRewardScreen, [](DailyRewardScreen& screen) { screen.Close(); });
+}
+
+void UIFacade::OpenQuestsScreen() {
+    With(_questsScreen, [](QuestsScreen& screen) { screen.Open(); });
+    SendOpeningEvent("QuestsOpening");
 }
 
 void UIFacade::OpenShopSkinScreen() {

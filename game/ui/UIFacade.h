@@ -28,6 +28,7 @@ class LevelFailedScreen;
 class LevelCompleteScreen;
 class ChestMiniGameScreen;
 class DailyRewardScreen;
+class QuestsScreen;
 class ConstantScreen;
 class InfluenceRewardPopup;
 class StoreReviewPopup;
@@ -67,6 +68,11 @@ public:
     void OpenInfluenceRewardPopup(const std::string& code, const std::vector<CurrencyData>& rewards);
     // "Do you like Brimwarden?" over the main menu.
     void OpenStoreReviewPopup();
+    // The daily reward's calendar over the main menu, and back to the menu.
+    void OpenDailyRewardScreen();
+    void CloseDailyRewardScreen();
+    // The day's quests over the main menu.
+    void OpenQuestsScreen();
 
     // The environment's own light or the meta room's light.
     void SetMetaLighting(bool metaRoomShown);
@@ -80,6 +86,7 @@ public:
     LevelCompleteScreen* GetLevelCompleteScreen() const { return _levelCompleteScreen.Get(); }
     ChestMiniGameScreen* GetChestMiniGameScreen() const { return _chestMiniGameScreen.Get(); }
     DailyRewardScreen* GetDailyRewardScreen() const { return _dailyRewardScreen.Get(); }
+    QuestsScreen* GetQuestsScreen() const { return _questsScreen.Get(); }
     ConstantScreen* GetConstantScreen() const { return _constantScreen.Get(); }
     InfluenceRewardPopup* GetInfluenceRewardPopup() const { return _influenceRewardPopup.Get(); }
     StoreReviewPopup* GetStoreReviewPopup() const { return _storeReviewPopup.Get(); }
@@ -114,6 +121,7 @@ private:
     engine::Ref<LevelCompleteScreen> _levelCompleteScreen;
     engine::Ref<ChestMiniGameScreen> _chestMiniGameScreen;
     engine::Ref<DailyRewardScreen> _dailyRewardScreen;
+    engine::Ref<QuestsScreen> _questsScreen;
     engine::Ref<ConstantScreen> _constantScreen;
     engine::Ref<InfluenceRewardPopup> _influenceRewardPopup;
     engine::Ref<StoreReviewPopup> _storeReviewPopup;

@@ -9,6 +9,8 @@
 #include "game/gameplay/enemy/EnemyInitializer.h"
 #include "game/gameplay/level/CollectedBlock.h"
 #include "game/gameplay/player/PlayerMovementController.h"
+#include "game/persistence/GameSaveManager.h"
+#include "game/progression/rewards/GameCalendar.h"
 #include "game/session/GameSession.h"
 #include "game/ui/ScreenQuery.h"
 #include "game/ui/framework/BaseMenuScreen.h"
@@ -233,6 +235,46 @@ TEST(AutoplayTest, StopsStuckOnAScreenItCannotPass) {
     EXPECT_LT(summary.simSeconds, AutoplayBot::kScreenTimeout + 5.0);
 }
 
+// The design events of this name's start in the game analytics file.
+int DesignEventsStartingWith(const std::filesystem::path& dataDir, const std::string& prefix) {
+    int count = 0;
+    for (const nlohmann::json& event : ReadLines(dataDir / "analytics" / "game_analytics.jsonl")) {
+        count += event.value("event", "") == "design" && event.value("id", "").starts_with(prefix);
+    }
+    return count;
+}
+
+// Plays `levels` levels on the folder with the bot, on the given day.
+SessionSummary PlayLevelsOn(const std::filesystem::path& dataDir, int levels, LocalDate today) {
+    SessionOptions options = AutoplayOptions(dataDir);
+    options.seed = 5;
+    GameSession session(options);
+    session.Boot();
+    session.GetWorld().ProjectContainer().Resolve<GameCalendar>("test").SetToday(today);
+    const GameSaveManager& save = *session.GetWorld().FindFirstOfType<GameSaveManager>(true);
+    const int start = save.OverallLevel();
+    AutoplayBot& bot = BotOf(session);
+    while (!bot.IsStuck() && save.OverallLevel() - start < levels && session.GetWorld().GetTime().RealTime() < 1200.0) {
+        session.Step();
+    }
+    return session.Summarize(bot.IsStuck() ? "stuck: " + bot.StuckOn() : "levels");
+}
+
+TEST(AutoplayTest, ClaimsTheDailyRewardAndAQuestAndOneDailyRewardADay) {
+    using namespace std::chrono;
+    const LocalDate today = local_days{year(2026) / March / 2};
+    TempFolder data;
+    const SessionSummary first = PlayLevelsOn(data.Path(), 8, today);
+    EXPECT_EQ(first.stopReason, "levels");
+    EXPECT_EQ(first.levelsCompleted, 8);
+    EXPECT_EQ(DesignEventsStartingWith(data.Path(), "DailyRewardClaim:"), 1);
+    EXPECT_GE(DesignEventsStartingWith(data.Path(), "QuestClaim:"), 1);
+
+    const SessionSummary second = PlayLevelsOn(data.Path(), 1, today);
+    EXPECT_EQ(second.stopReason, "levels");
+    EXPECT_EQ(DesignEventsStartingWith(data.Path(), "DailyRewardClaim:"), 1) << "the same day pays no second claim";
+}
+
 // The pilot's order of presses: a rewarded offer first, the plain way on once the offer brings no
 // video, the offer again when nothing else is left, and never a button it does not know.
 TEST(AutoplayTest, ScreenPilotTakesOffersFirstAndGoesOnWithoutThem) {
@@ -241,6 +283,10 @@ TEST(AutoplayTest, ScreenPilotTakesOffersFirstAndGoesOnWithoutThem) {
     const Pressables onlyOffer{{"ReviveButton", "LevelFailedScreen"}};
     const Pressables menu{{"ShopButton", "MainMenuScreen"}, {"MetaButton", "MainMenuScreen"}};
     const Pressables popup{{"ShopButton", "MainMenuScreen"}, {"DailyRewardCloseButton", "DailyRewardScreen"}};
+    const Pressables daily{{"DailyRewardCloseButton", "DailyRewardScreen"}, {"DailyRewardClaimButton", "DailyRewardScreen"}};
+    const Pressables claimed{{"DailyRewardContinueButton", "DailyRewardScreen"},
+                             {"DailyRewardMultiplyButton", "DailyRewardScreen"}};
+    const Pressables quests{{"QuestsCloseButton", "QuestsScreen"}, {"QuestClaimButton2", "QuestsScreen"}};
     struct Step {
         double time;
         const Pressables* shown;
@@ -267,6 +313,9 @@ TEST(AutoplayTest, ScreenPilotTakesOffersFirstAndGoesOnWithoutThem) {
           {3.1, &onlyOffer, false, "ReviveButton"}}},
         {"unknown buttons are left alone", {{0.0, &menu, false, std::nullopt}, {5.0, &menu, false, std::nullopt}}},
         {"a popup's close is a plain way on", {{0.0, &popup, false, "DailyRewardCloseButton"}}},
+        {"a claim comes before the way out", {{0.0, &daily, false, "DailyRewardClaimButton"}}},
+        {"the claim's multiplier is an offer", {{0.0, &claimed, false, "DailyRewardMultiplyButton"}}},
+        {"a finished quest is claimed before the list is closed", {{0.0, &quests, false, "QuestClaimButton2"}}},
         {"presses come at most twice a second",
          {{0.0, &popup, false, "DailyRewardCloseButton"}, {0.2, &popup, false, std::nullopt}}},
     };

@@ -21,6 +21,8 @@
 #include "game/persistence/GameSaveManager.h"
 #include "game/progression/chests/ChestUi.h"
 #include "game/progression/completion/LevelEndUi.h"
+#include "game/progression/daily/DailyRewardUi.h"
+#include "game/progression/quests/QuestUi.h"
 #include "game/progression/shop/ShopUi.h"
 #include "game/progression/upgrades/UpgradeUi.h"
 #include "game/services/ads/InterstitialShower.h"
@@ -36,7 +38,6 @@
 #include "game/ui/loading/LoadingCanvas.h"
 #include "game/ui/screens/ConstantScreen.h"
 #include "game/ui/screens/CrossPromoCard.h"
-#include "game/ui/screens/DailyRewardScreen.h"
 #include "game/ui/screens/GameplayScreen.h"
 #include "game/ui/screens/InAppScreen.h"
 #include "game/ui/screens/InfluenceRewardPopup.h"
@@ -234,6 +235,14 @@ void GameUiBuilder::BuildMainMenuScreen() {
             if (facade) facade->OpenInAppScreen();
         },
         _style.SmallFontSize);
+    engine::Entity& quests = _factory.TextButton(
+        *content, "QuestsButton", "Quests",
+        UiPlacement{{0.0f, 0.6f}, {0.0f, 0.6f}, {0.0f, 0.5f}, {_style.Margin, -2.0f * (side.y + 40.0f)}, side},
+        _style.SecondaryButtonColour,
+        [facade] {
+            if (facade) facade->OpenQuestsScreen();
+        },
+        _style.SmallFontSize);
     _factory.Label(*content, "TapToPlay", _style.Screen("MainMenuScreen").Title, UiPlacement::At({0.5f, 0.34f}, {900.0f, 120.0f}),
                    _style.HeaderFontSize, _style.TextColour);
 
@@ -250,12 +259,13 @@ void GameUiBuilder::BuildMainMenuScreen() {
     UIScale& shopPop = _factory.AddScale(shop);
     UIScale& metaPop = _factory.AddScale(meta);
     UIScale& storePop = _factory.AddScale(store);
+    UIScale& questsPop = _factory.AddScale(quests);
     MainMenuScreen::Parts parts;
     parts.ShopButton = &Get<engine::Button>(shop);
     parts.MetaButton = &Get<engine::Button>(meta);
     parts.ProgressIndicators = &progress;
     parts.UpgradeButtons = &upgrades;
-    parts.Widgets = {&shopPop, &metaPop, &storePop};
+    parts.Widgets = {&shopPop, &metaPop, &storePop, &questsPop};
     menu.SetParts(parts);
     AddSteps(Get<UIAnimationSequence>(menu.GetEntity()), fade, parts.Widgets);
 }
@@ -347,7 +357,8 @@ void GameUiBuilder::BuildFlowScreens() {
     // The level's end: the failed and complete screens, their reward popups and the completion watch.
     BuildLevelEndUi(_factory, *_root);
     BuildChestMiniGameUi(_factory, *_root);
-    PanelScreen<DailyRewardScreen>("DailyRewardScreen", "DailyRewardCloseButton", [](DailyRewardScreen& s) { s.Close(); });
+    BuildDailyRewardUi(_factory, *_root);
+    BuildQuestUi(_factory, *_root);
     BuildInfluenceRewardPopup();
     BuildStoreReviewPopup();
     BuildCrossPromoCard();

@@ -40,6 +40,12 @@ public:
     T& Project() {
         return World().ProjectContainer().Resolve<T>("test");
     }
+    // The game started again on its data folder, as a player starts it another time.
+    void Restart() {
+        Shutdown();
+        Boot();
+        road = &Events();
+    }
     UIFacade& Facade() { return InScene<UIFacade>(); }
     GameStateManager& State() { return InScene<GameStateManager>(); }
     GameSaveManager& Save() { return Project<GameSaveManager>(); }
@@ -72,7 +78,10 @@ public:
         if (!RunUntilLoads(loads + 1)) throw std::runtime_error("the level never loaded");
         Run(1.0);
     }
+    // The first touch, from the main menu; a daily reward over the menu is put off first, as a
+    // player going straight to the fight does.
     void StartLevel() {
+        if (Press("DailyRewardCloseButton")) Run(1.0);
         if (!ScreenQuery::TapPlayArea(Ui()) || CurrentState() != GameState::Gameplay) {
             throw std::runtime_error("the first touch did not start the level");
         }

@@ -10,8 +10,6 @@ namespace {
 
 TEST(NoticeToastTest, TheFirstFailedSaveOfASessionIsToldOnceForAFewSeconds) {
     testing_support::TemporaryFolder folder;
-    // A folder where the save file is written first: no save can get through.
-    std::filesystem::create_directories(folder.Path() / "SaveData.json.tmp" / "inside");
     SessionOptions options;
     options.dataDir = folder.Path();
     GameSession session(options);
@@ -20,7 +18,11 @@ TEST(NoticeToastTest, TheFirstFailedSaveOfASessionIsToldOnceForAFewSeconds) {
     auto* notice = session.GetWorld().FindFirstOfType<NoticeToast>(true);
     ASSERT_NE(saveManager, nullptr);
     ASSERT_NE(notice, nullptr);
+    // The start writes what it sets up (the day's quests); then no save can get through: a folder
+    // stands where the save file is written first.
     for (int frame = 0; frame < 120; ++frame) session.Step();
+    ASSERT_TRUE(saveManager->Flush());
+    std::filesystem::create_directories(folder.Path() / "SaveData.json.tmp" / "inside");
     EXPECT_FALSE(notice->IsShowing());
 
     saveManager->AddCurrency(CurrencyType::Soft, 5);

@@ -60,7 +60,8 @@ TEST_F(UIFacadeTest, EveryLoadEndsInTheMainMenuUnderTheCurrencyBar) {
 
     std::vector<std::string> pressable;
     for (const auto& button : ScreenQuery::PressableButtons(game.Ui())) pressable.push_back(button.Name);
-    EXPECT_EQ(pressable, (std::vector<std::string>{"ShopButton", "MetaButton", "StoreButton", "CrossPromoCardButton", "SettingsButton"}));
+    EXPECT_EQ(pressable, (std::vector<std::string>{"ShopButton", "MetaButton", "StoreButton", "QuestsButton", "CrossPromoCardButton",
+                                                   "SettingsButton"}));
 }
 
 TEST_F(UIFacadeTest, ThePlayAreaStartsTheLevelOnlyFromTheMainMenu) {
