@@ -21,9 +21,11 @@
 #include "game/progression/chests/ChestSettings.h"
 #include "game/progression/comeback/ComebackNotificationSettings.h"
 #include "game/progression/completion/LevelEndSettings.h"
+#include "game/progression/daily/DailyRewardCalendar.h"
 #include "game/progression/influence/InfluencerCodes.h"
 #include "game/progression/meta/MetaConfig.h"
 #include "game/progression/meta/MetaHouseSettings.h"
+#include "game/progression/quests/QuestPool.h"
 #include "game/progression/rewards/RewardCatalogue.h"
 #include "game/progression/shop/ShopService.h"
 #include "game/services/ads/sdk/AdNetworkSettings.h"
@@ -90,10 +92,18 @@ void CheckTuningFiles(Checker& checker) {
     checker.CheckFile<AudioSettings>(AudioSettings::kDefaultFile);
     checker.CheckFile<CameraSettings>(CameraSettings::kDefaultFile);
     checker.CheckFile<FeedbackSettings>(FeedbackSettings::kDefaultFile);
+    // The files that name reward records are read against the catalogue, once it reads.
+    auto rewards = std::make_shared<RewardCatalogue>();
+    bool rewardsRead = false;
     checker.Check([&] {
-        const RewardCatalogue rewards = RewardCatalogue::Read(ReadContentFile(root / RewardCatalogue::kDefaultFile).Root());
-        ChestSettings::Read(ReadContentFile(root / ChestSettings::kDefaultFile).Root(), rewards);
+        *rewards = RewardCatalogue::Read(ReadContentFile(root / RewardCatalogue::kDefaultFile).Root());
+        rewardsRead = true;
+        ChestSettings::Read(ReadContentFile(root / ChestSettings::kDefaultFile).Root(), *rewards);
     });
+    if (rewardsRead) {
+        checker.Check([&] { DailyRewardCalendar::Read(ReadContentFile(root / DailyRewardCalendar::kDefaultFile).Root(), rewards); });
+        checker.Check([&] { QuestPool::Read(ReadContentFile(root / QuestPool::kDefaultFile).Root(), rewards); });
+    }
     checker.CheckFile<LevelEndSettings>(LevelEndSettings::kDefaultFile);
     checker.Check([&] { InfluencerCodes::Load(root / InfluencerCodes::kDefaultFile); });
     checker.Check([&] { MetaConfig::Load(root / "meta" / "MetaConfig.json"); });

@@ -20,6 +20,7 @@
 #include "game/services/analytics/AnalyticsEventSender.h"
 #include "game/ui/UIFacade.h"
 #include "game/ui/currency/CurrencyAnimator.h"
+#include "game/ui/screens/ConstantScreen.h"
 #include "game/ui/framework/UiFactory.h"
 
 #include <fmt/format.h>
@@ -164,8 +165,10 @@ void DailyRewardController::ShowDay(const DayCell& cell, int number, const Daily
     } else if (day.IsSkin()) {
         // Shown before the day comes: which skin is drawn when it does.
         const CurrencyRewardData* fallback = CurrencyOf(day);
-        const bool anySkinLeft = !_gameSaveManager->GetLockedSkins(SkinType::Weapon).empty() ||
-                                 !_gameSaveManager->GetLockedSkins(SkinType::Skin).empty();
+        bool anySkinLeft = false;
+        for (const std::string& name : day.SkinNames) {
+            anySkinLeft = anySkinLeft || !_gameSaveManager->GetLockedSkins(_calendar.Catalogue->Skin(name)->SkinType).empty();
+        }
         sprite = anySkinLeft || !fallback ? "Icons/Gift" : CurrencyIcon(fallback->CurrencyType);
         amount = anySkinLeft || !fallback ? UiFactory::Translate(GetWorld(), "New skin") : AmountText(fallback->Amount);
     } else if (const CurrencyRewardData* currency = CurrencyOf(day)) {
@@ -220,6 +223,7 @@ void DailyRewardController::PayDay(const DailyRewardCalendar::Day& day) {
     const glm::vec2 from = iconRect ? iconRect->PivotInWindow() : glm::vec2(0.0f);
     if (day.IsKeys() && _gameSaveManager->Data().KeysForChests < kMaxKeys) {
         for (int i = 0; i < day.Keys; ++i) _gameSaveManager->IncreaseKeysCount();
+        if (ConstantScreen* bar = _uiFacade->GetConstantScreen()) bar->ResetKeyIcons();
         AnalyticsEventSender::SendDesignEvent("DailyRewardClaim", fmt::format("Day{}", number), fmt::format("Keys:{}", day.Keys));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentNode.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/json/SafeJson.h"
 #include "engine/log/Log.h"
 
@@ -80,7 +81,7 @@ QuestPool QuestPool::Load(const std::filesystem::path& file, std::shared_ptr<Rew
 }
 
 QuestPool QuestPool::LoadDefault() {
-    return Load(std::filesystem::path(BRIM_CONTENT_DIR) / kDefaultFile,
+    return Load(engine::ContentRoot::Path() / kDefaultFile,
                 std::make_shared<RewardCatalogue>(RewardCatalogue::LoadDefault()));
 }
 

@@ -42,6 +42,10 @@ GameSaveData Advanced() {
     data.CurrentWeaponID = 1;
     data.CurrentSkinID = 0;
     data.MetaDataSaves = {{0, MetaFurnitureState::PremiumBuilding}, {1, MetaFurnitureState::BaseBuilding}};
+    data.DailyRewardLastClaim = "2026-03-02";
+    data.DailyRewardStreak = 4;
+    data.QuestsDay = "2026-03-03";
+    data.Quests = {{"Kills", 7, false}, {"Hits", 60, true}};
     return data;
 }
 
@@ -171,6 +175,11 @@ TEST_F(SerializationTest, AFieldThatCannotBeUsedFallsBackAloneWithOneWarningNami
              return d.MetaDataSaves == std::vector<MetaDataSave>{{0, MetaFurnitureState::BaseBuilding},
                                                                 {1, MetaFurnitureState::NotBuilt}};
          }},
+        {R"("DailyRewardStreak":-3)", "DailyRewardStreak", [](const GameSaveData& d) { return d.DailyRewardStreak == 0; }},
+        {R"("DailyRewardLastClaim":20260302)", "DailyRewardLastClaim",
+         [](const GameSaveData& d) { return d.DailyRewardLastClaim.empty(); }},
+        {R"("Quests":[{"QuestId":"","Progress":3},{"QuestId":"Hits","Progress":"x","Claimed":true}])", "Quests[1].Progress",
+         [](const GameSaveData& d) { return d.Quests == std::vector<QuestDataSave>{{"Hits", 0, true}}; }},
     };
     for (const Case& c : cases) {
         const std::string text = std::string("{") + kPlayedGame + "," + c.field + "}";
